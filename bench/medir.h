@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
+
+// Median wall time of `vezes` runs of `f`, in microseconds.
+template <typename F>
+double medianaMicros(int vezes, F &&f)
+{
+    std::vector<double> tempos;
+    tempos.reserve(std::size_t(vezes));
+    for (int i = 0; i < vezes; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        tempos.push_back(double(t.nsecsElapsed()) / 1000.0);
+    }
+    std::nth_element(tempos.begin(), tempos.begin() + vezes / 2, tempos.end());
+    return tempos[std::size_t(vezes / 2)];
+}

@@ -1,0 +1,25 @@
+#include "aplicacao.h"
+
+#include "interacao_qt.h"
+
+#include "editor/centralizar.h"
+#include "editor/janelas.h"
+
+#include <QApplication>
+
+int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &antesDoLaco)
+{
+    QApplication app(argc, argv);
+    // The name alone, not a display name: Qt would append a display name to every title.
+    QApplication::setApplicationName(tituloAplicacao());
+
+    InteracaoQt interacao;
+    Janelas janelas(interacao);
+    interacao.definirJanela(&janelas.formComboBox);
+
+    centralizarNaTela(janelas.formComboBox);
+    janelas.formComboBox.show();
+    if (antesDoLaco)
+        antesDoLaco(janelas.formComboBox);
+    return app.exec();
+}

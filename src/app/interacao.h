@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Settings of a file dialog, as the commands give them.
+struct OpcoesArquivo
+{
+    QString titulo;
+    QString pasta;        // initial folder; empty for the dialog's own default
+    QString filtro;       // "Description|*.ext", pairs separated by '|'
+    QString sufixoPadrao; // added to a name typed without an extension
+};
+
+// The modal boxes and file dialogs the windows use. Tests replace it, so that no
+// modal loop runs.
+class Interacao
+{
+public:
+    virtual ~Interacao() = default;
+
+    // A message captioned with the application title, no icon, one OK button.
+    virtual void mensagem(const QString &texto) = 0;
+    // The same with a stop icon: the error report.
+    virtual void erro(const QString &texto) = 0;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> arquivoParaSalvar(const OpcoesArquivo &opcoes) = 0;
+    virtual std::optional<QString> arquivoParaAbrir(const OpcoesArquivo &opcoes) = 0;
+};
+
+// The application title: names the program and captions every message box.
+inline QString tituloAplicacao()
+{
+    return QStringLiteral("Ombrix");
+}

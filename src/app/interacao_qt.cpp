@@ -1,0 +1,58 @@
+#include "interacao_qt.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+void caixa(QWidget *janela, QMessageBox::Icon icone, const QString &texto)
+{
+    QMessageBox box(icone, tituloAplicacao(), texto, QMessageBox::Ok, janela);
+    box.exec();
+}
+
+std::optional<QString> dialogo(QWidget *janela, const OpcoesArquivo &opcoes,
+                               QFileDialog::AcceptMode modo)
+{
+    QFileDialog d(janela, opcoes.titulo, opcoes.pasta);
+    d.setAcceptMode(modo);
+    // Neither dialog asks questions: an existing file is replaced, a missing one may be named.
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setNameFilters(filtroQt(opcoes.filtro));
+    d.setDefaultSuffix(opcoes.sufixoPadrao);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    return d.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QStringList filtroQt(const QString &filtro)
+{
+    const QStringList partes = filtro.split(u'|');
+    QStringList filtros;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
+        filtros << QStringLiteral("%1 (%2)").arg(partes[i], partes[i + 1]);
+    return filtros;
+}
+
+void InteracaoQt::mensagem(const QString &texto)
+{
+    caixa(m_janela, QMessageBox::NoIcon, texto);
+}
+
+void InteracaoQt::erro(const QString &texto)
+{
+    caixa(m_janela, QMessageBox::Critical, texto);
+}
+
+std::optional<QString> InteracaoQt::arquivoParaSalvar(const OpcoesArquivo &opcoes)
+{
+    return dialogo(m_janela, opcoes, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> InteracaoQt::arquivoParaAbrir(const OpcoesArquivo &opcoes)
+{
+    return dialogo(m_janela, opcoes, QFileDialog::AcceptOpen);
+}

@@ -1,0 +1,69 @@
+#include "saida_padrao.h"
+#include "verbos.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString ajudaGeral()
+{
+    QString texto = QStringLiteral(
+        "ombrix-cli: ferramentas de linha de comando do Ombrix.\n\n"
+        "Uso: ombrix-cli VERBO [ARGUMENTOS]\n\n"
+        "Verbos:\n");
+    for (const Verbo &v : verbos())
+        texto += QStringLiteral("  ombrix-cli %1\n").arg(v.uso);
+    texto += QStringLiteral("\n\"ombrix-cli VERBO --help\" descreve cada verbo.\n"
+                            "Saída: 0 quando deu certo, 1 quando a entrada não pôde ser usada, "
+                            "2 quando o uso está errado.\n");
+    return texto;
+}
+
+const Verbo *procurar(const QString &nome)
+{
+    for (const Verbo &v : verbos()) {
+        if (v.nome == nome)
+            return &v;
+    }
+    return nullptr;
+}
+
+int executar(const QStringList &argumentos)
+{
+    if (argumentos.isEmpty())
+        throw ErroUso(QStringLiteral("falta o verbo"));
+    const QString &nome = argumentos.constFirst();
+    if (nome == u"--help" || nome == u"-h" || nome == u"help") {
+        saidaPadrao::escrever(ajudaGeral());
+        return 0;
+    }
+    const Verbo *verbo = procurar(nome);
+    if (!verbo)
+        throw ErroUso(QStringLiteral("verbo desconhecido: %1").arg(nome));
+    bool ajuda = false;
+    const Chamada chamada = analisar(*verbo, argumentos.mid(1), ajuda);
+    if (ajuda) {
+        saidaPadrao::escrever(QStringLiteral("Uso: ombrix-cli %1\n\n%2").arg(verbo->uso, verbo->descricao));
+        return 0;
+    }
+    return verbo->executar(chamada);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return executar(QCoreApplication::arguments().mid(1));
+    } catch (const ErroUso &e) {
+        saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n%2").arg(e.mensagem(), ajudaGeral()));
+        return 2;
+    } catch (const Erro &e) {
+        saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n").arg(e.mensagem()));
+        return 1;
+    } catch (const std::exception &e) {
+        saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n").arg(QString::fromLocal8Bit(e.what())));
+        return 1;
+    }
+}

@@ -1,0 +1,53 @@
+#include "saida_padrao.h"
+
+#include "model/erro.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace saidaPadrao {
+namespace {
+
+void gravar(FILE *destino, const QByteArray &bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), destino) != size_t(bytes.size())
+        || std::fflush(destino) != 0) {
+        if (destino == stdout)
+            throw Erro(QStringLiteral("não foi possível escrever na saída padrão"));
+    }
+}
+
+} // namespace
+
+void escrever(const QString &texto)
+{
+    gravar(stdout, texto.toUtf8());
+}
+
+void escreverBytes(const QByteArray &bytes)
+{
+    gravar(stdout, bytes);
+}
+
+void avisar(const QString &texto)
+{
+    gravar(stderr, texto.toUtf8());
+}
+
+QByteArray lerEntrada(qint64 limite)
+{
+    QFile entrada;
+    if (!entrada.open(stdin, QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("não foi possível ler a entrada padrão"));
+    QByteArray dados;
+    while (dados.size() <= limite) {
+        const QByteArray parte = entrada.read(limite + 1 - dados.size());
+        if (parte.isEmpty())
+            break;
+        dados += parte;
+    }
+    return dados;
+}
+
+} // namespace saidaPadrao

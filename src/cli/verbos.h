@@ -1,0 +1,11 @@
+#pragma once
+
+#include "linha_comando.h"
+
+#include <vector>
+
+// Every verb of ombrix-cli, in the order the general help lists them.
+const std::vector<Verbo> &verbos();
+
+int verboStream(const Chamada &chamada);
+int verboDecode(const Chamada &chamada);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tform1.h"
+#include "tformcombobox.h"
+
+#include "model/projeto.h"
+
+// The one project and the two windows, created in start-up order: the main window
+// first, then the module window, hidden.
+struct Janelas
+{
+    explicit Janelas(Interacao &interacao)
+        : formComboBox(projeto, interacao), Form1(projeto)
+    {
+        formComboBox.definirJanelaModulos(&Form1);
+    }
+
+    TProjeto projeto;
+    TformComboBox formComboBox;
+    TForm1 Form1;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// The system's own error: carries the message the user will read.
+class Erro : public std::exception
+{
+public:
+    explicit Erro(QString mensagem) : m_mensagem(std::move(mensagem)), m_utf8(m_mensagem.toUtf8()) {}
+
+    const QString &mensagem() const noexcept { return m_mensagem; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_mensagem;
+    QByteArray m_utf8;
+};
+
+namespace mensagens {
+inline QString foraDaFaixa() { return QStringLiteral("Range check error"); }
+inline QString estouro() { return QStringLiteral("Integer overflow"); }
+// "'%s' is not a valid integer value" with the offending text in place of %s.
+inline QString inteiroInvalido(const QString &texto)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(texto);
+}
+} // namespace mensagens

@@ -1,0 +1,149 @@
+#include "bytes.h"
+
+#include "download/stream.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Resultado
+{
+    int status;
+    QByteArray saida;
+    QString erro;
+};
+
+Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {})
+{
+    QProcess p;
+    p.start(QStringLiteral(OMBRIX_CLI), argumentos);
+    p.write(entrada);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return {-1, {}, u"não terminou"_s};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TstCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void streamDeProjetoNovo();
+    void streamComPlaca();
+    void decodeDoStream();
+    void usoErrado_data();
+    void usoErrado();
+    void entradaInutilizavel();
+    void ajuda();
+
+private:
+    QTemporaryDir m_pasta;
+};
+
+void TstCli::streamDeProjetoNovo()
+{
+    const QString arquivo = m_pasta.filePath(u"f.bin"_s);
+    const Resultado r = cli({u"stream"_s, u"-o"_s, arquivo});
+    QCOMPARE(r.status, 0);
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    COMPARAR_BYTES(f.readAll(), stream::produzirImagem(projetoNovo(), u"1"_s));
+
+    const Resultado padrao = cli({u"stream"_s});
+    QCOMPARE(padrao.status, 0);
+    COMPARAR_BYTES(padrao.saida, stream::produzirImagem(projetoNovo(), u"1"_s));
+}
+
+void TstCli::streamComPlaca()
+{
+    const Resultado r = cli({u"stream"_s, u"--board"_s, u"4"_s});
+    QCOMPARE(r.status, 0);
+    COMPARAR_BYTES(r.saida, stream::produzirImagem(projetoNovo(), u"4"_s));
+
+    const Resultado vazia = cli({u"stream"_s, u"--board"_s, QString()});
+    QCOMPARE(vazia.status, 1);
+    QVERIFY2(vazia.erro.contains(u"Range check error\nPlaca: texto da placa vazio"), qPrintable(vazia.erro));
+    QVERIFY(vazia.saida.isEmpty());
+}
+
+void TstCli::decodeDoStream()
+{
+    TProjeto p = projetoNovo();
+    p.Modulo[2] = u"LED"_s;
+    p.Saida[3][2] = u"40%"_s;
+    p.Horas[3][2] = u"1"_s;
+    p.Minutos[3][2] = u"45"_s;
+    p.Segundos[3][2] = u"59"_s;
+    p.Tipo[3][2] = u"A"_s;
+    p.Segundos[35][35] = u"03"_s;
+    p.TipoEntrada[4] = u"Transicao"_s;
+    const Resultado r = cli({u"decode"_s}, stream::produzirImagem(p, u"B"_s));
+    QCOMPARE(r.status, 0);
+    const QStringList linhas = QString::fromUtf8(r.saida).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(linhas.contains(u"saída 2: módulo 1 (Dimmer ou LED)"_s));
+    QVERIFY(linhas.contains(u"saída 1: módulo 0 (Rele ou Cortina)"_s));
+    const QStringList celulas = linhas.filter(u"nível"_s);
+    QCOMPARE(celulas, (QStringList{
+        u"entrada 3, saída 2: nível 4 (40%), atraso 1:45:59.0, ação A"_s,
+        u"entrada 35, saída 35: nível 255 (NP), atraso 0:00:03.0, ação D"_s}));
+    QVERIFY(linhas.contains(u"entrada 4: modo 0 (Ativar), tipo 2 (Transicao)"_s));
+    QCOMPARE(linhas.last(), u"placa: 'B' (0x42)"_s);
+    QCOMPARE(linhas.size(), 35 + 2 + 35 + 1);
+}
+
+void TstCli::usoErrado_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::newRow("sem verbo") << QStringList{};
+    QTest::newRow("verbo desconhecido") << QStringList{u"enviar"_s};
+    QTest::newRow("opção desconhecida") << QStringList{u"stream"_s, u"--porta"_s, u"x"_s};
+    QTest::newRow("opção sem valor") << QStringList{u"stream"_s, u"-o"_s};
+    QTest::newRow("argumentos demais") << QStringList{u"decode"_s, u"a"_s, u"b"_s};
+}
+
+void TstCli::usoErrado()
+{
+    QFETCH(QStringList, argumentos);
+    const Resultado r = cli(argumentos);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.erro.startsWith(u"ombrix-cli: "));
+    QVERIFY(r.saida.isEmpty());
+}
+
+void TstCli::entradaInutilizavel()
+{
+    const Resultado curta = cli({u"decode"_s}, QByteArray(10, '\0'));
+    QCOMPARE(curta.status, 1);
+    QVERIFY(curta.erro.contains(u"A imagem tem 10 bytes"));
+
+    const Resultado ausente = cli({u"decode"_s, m_pasta.filePath(u"nada.bin"_s)});
+    QCOMPARE(ausente.status, 1);
+    QVERIFY(ausente.erro.contains(u"nada.bin"));
+
+    const Resultado semPasta = cli({u"stream"_s, u"-o"_s, m_pasta.filePath(u"nao/existe.bin"_s)});
+    QCOMPARE(semPasta.status, 1);
+    QVERIFY(semPasta.erro.contains(u"existe.bin"));
+}
+
+void TstCli::ajuda()
+{
+    for (const QString &verbo : {u"stream"_s, u"decode"_s}) {
+        const Resultado r = cli({verbo, u"--help"_s});
+        QCOMPARE(r.status, 0);
+        QVERIFY(QString::fromUtf8(r.saida).startsWith(u"Uso: ombrix-cli "_s + verbo));
+    }
+    const Resultado geral = cli({u"--help"_s});
+    QCOMPARE(geral.status, 0);
+    QVERIFY(geral.saida.contains("Verbos:"));
+}
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"

@@ -1,0 +1,171 @@
+#include "model/conversao.h"
+#include "model/cp1252.h"
+#include "model/projeto.h"
+
+#include <QTest>
+
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+class TstModelo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inicioDoPrograma();
+    void padroes();
+    void indicesForaDaFaixa_data();
+    void indicesForaDaFaixa();
+    void entradaEhPrimeiroIndice();
+    void paraInteiro_data();
+    void paraInteiro();
+    void aritmeticaVerificada();
+    void cp1252IdaEVolta();
+};
+
+void TstModelo::inicioDoPrograma()
+{
+    const TProjeto p;
+    for (int i : indices35()) {
+        QCOMPARE(p.Modulo[i], u"Rele");
+        QVERIFY(p.NomeSaida[i].isEmpty());
+        QVERIFY(p.Modo[i].isEmpty());
+        QVERIFY(p.Saida[i][i].isEmpty());
+    }
+    QVERIFY(!p.Ja_Salvo);
+    QVERIFY(!p.GLB_Conectado);
+    QVERIFY(p.Local_Salvo.isEmpty());
+}
+
+void TstModelo::padroes()
+{
+    TProjeto p;
+    p.NomeSaida[4] = QStringLiteral("Sala");
+    p.Modulo[4] = QStringLiteral("LED");
+    p.Ja_Salvo = true;
+    aplicarPadroes(p);
+    for (int e : indices35()) {
+        for (int s : indices35()) {
+            QCOMPARE(p.Saida[e][s], u"NP");
+            QCOMPARE(p.Horas[e][s], u"0");
+            QCOMPARE(p.Minutos[e][s], u"00");
+            QCOMPARE(p.Segundos[e][s], u"00");
+            QCOMPARE(p.Tipo[e][s], u"D");
+        }
+        QCOMPARE(p.Modo[e], u"Ativar");
+        QCOMPARE(p.TipoEntrada[e], u"Pulso NA");
+        QCOMPARE(p.NomeLocal[e], u"Cena");
+    }
+    // Names, module types and the file state keep what they held.
+    QCOMPARE(p.NomeSaida[4], u"Sala");
+    QCOMPARE(p.Modulo[4], u"LED");
+    QVERIFY(p.Ja_Salvo);
+}
+
+void TstModelo::indicesForaDaFaixa_data()
+{
+    QTest::addColumn<int>("entrada");
+    QTest::addColumn<int>("saida");
+    QTest::newRow("entrada 0") << 0 << 1;
+    QTest::newRow("entrada 36") << 36 << 1;
+    QTest::newRow("saída 36") << 1 << 36;
+    QTest::newRow("saída -1") << 1 << -1;
+    QTest::newRow("mínimo") << INT_MIN << 1;
+    QTest::newRow("máximo") << 1 << INT_MAX;
+}
+
+void TstModelo::indicesForaDaFaixa()
+{
+    QFETCH(int, entrada);
+    QFETCH(int, saida);
+    TProjeto p = projetoNovo();
+    const TProjeto antes = p;
+    try {
+        p.Saida[entrada][saida] = QStringLiteral("ON");
+        QFAIL("no error raised");
+    } catch (const Erro &e) {
+        QCOMPARE(e.mensagem(), u"Range check error");
+    }
+    QVERIFY(p == antes);
+}
+
+void TstModelo::entradaEhPrimeiroIndice()
+{
+    TProjeto p = projetoNovo();
+    p.Saida[3][7] = QStringLiteral("ON");
+    QCOMPARE(p.Saida[3][7], u"ON");
+    QCOMPARE(p.Saida[7][3], u"NP");
+}
+
+void TstModelo::paraInteiro_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("valido");
+    QTest::addColumn<int>("valor");
+    QTest::newRow("zeros à esquerda") << u"07"_s << true << 7;
+    QTest::newRow("zero duplo") << u"00"_s << true << 0;
+    QTest::newRow("sinal menos") << u"-5"_s << true << -5;
+    QTest::newRow("sinal mais") << u"+3"_s << true << 3;
+    QTest::newRow("máximo") << u"2147483647"_s << true << INT_MAX;
+    QTest::newRow("mínimo") << u"-2147483648"_s << true << INT_MIN;
+    QTest::newRow("muitos zeros") << u"000000000000000000001"_s << true << 1;
+    QTest::newRow("vazio") << QString() << false << 0;
+    QTest::newRow("só sinal") << u"-"_s << false << 0;
+    QTest::newRow("espaço antes") << u" 1"_s << false << 0;
+    QTest::newRow("espaço depois") << u"1 "_s << false << 0;
+    QTest::newRow("letra") << u"1a"_s << false << 0;
+    QTest::newRow("decimal") << u"1.0"_s << false << 0;
+    QTest::newRow("dígito árabe") << u"\u0663"_s << false << 0;
+    QTest::newRow("acima do máximo") << u"2147483648"_s << false << 0;
+    QTest::newRow("abaixo do mínimo") << u"-2147483649"_s << false << 0;
+    QTest::newRow("enorme") << u"99999999999999999999999"_s << false << 0;
+}
+
+void TstModelo::paraInteiro()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, valido);
+    QFETCH(int, valor);
+    try {
+        QCOMPARE(conversao::paraInteiro(texto), valor);
+        QVERIFY(valido);
+    } catch (const Erro &e) {
+        QVERIFY(!valido);
+        QCOMPARE(e.mensagem(), u"'"_s + texto + u"' is not a valid integer value"_s);
+    }
+}
+
+void TstModelo::aritmeticaVerificada()
+{
+    QCOMPARE(conversao::soma(INT_MAX - 1, 1), INT_MAX);
+    QCOMPARE(conversao::produto(-2, 3), -6);
+    QCOMPARE(conversao::negativo(INT_MAX), -INT_MAX);
+    const auto estoura = [](auto &&f) {
+        try {
+            f();
+        } catch (const Erro &e) {
+            return e.mensagem() == u"Integer overflow";
+        }
+        return false;
+    };
+    QVERIFY(estoura([] { conversao::soma(INT_MAX, 1); }));
+    QVERIFY(estoura([] { conversao::soma(INT_MIN, -1); }));
+    QVERIFY(estoura([] { conversao::produto(18000, 200000); }));
+    QVERIFY(estoura([] { conversao::negativo(INT_MIN); }));
+}
+
+void TstModelo::cp1252IdaEVolta()
+{
+    QByteArray todos(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        todos[b] = char(b);
+    const QString texto = cp1252::decodificar(todos);
+    QCOMPARE(texto[0x80], QChar(0x20AC));
+    QCOMPARE(texto[0xE9], QChar(u'é'));
+    QCOMPARE(cp1252::codificar(texto), todos);
+    QCOMPARE(cp1252::codificar(u"a\u4e2db\U0001F600"_s), QByteArray("a?b?"));
+}
+
+QTEST_APPLESS_MAIN(TstModelo)
+#include "tst_modelo.moc"
