@@ -2,13 +2,15 @@
 # Installs what the build needs and is missing. Debian and Ubuntu only;
 # elsewhere it names the packages and stops.
 #   scripts/deps.sh          build and test packages
+#   scripts/deps.sh bench    the same, plus Xvfb for the start-up benchmark
 #   scripts/deps.sh fuzz     the same, plus clang for the fuzz targets
 set -eu
 
-packages="cmake make g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core"
-if [ "${1:-}" = "fuzz" ]; then
-    packages="$packages clang libclang-rt-14-dev"
-fi
+packages="cmake make g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation2"
+case "${1:-}" in
+bench) packages="$packages xvfb xauth" ;;
+fuzz) packages="$packages clang libclang-rt-14-dev" ;;
+esac
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "Este sistema não usa apt. Instale: CMake, um compilador C++20, Qt 6.4 (Core, Widgets, SerialPort, Test)." >&2

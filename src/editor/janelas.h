@@ -10,7 +10,7 @@
 struct Janelas
 {
     explicit Janelas(Interacao &interacao)
-        : formComboBox(projeto, interacao), Form1(projeto)
+        : formComboBox(projeto, interacao), Form1(projeto, interacao)
     {
         formComboBox.definirJanelaModulos(&Form1);
     }

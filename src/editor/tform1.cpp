@@ -1,17 +1,109 @@
 #include "tform1.h"
 
+#include "centralizar.h"
+#include "fonte.h"
+#include "listas.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
 namespace {
+
 // The window is 500 x 433 with its frame; this client area assumes a frame of
 // 4-pixel borders and a 26-pixel title bar, since Qt knows the frame only once shown.
 constexpr QSize AreaCliente(500 - 2 * 4, 433 - 26 - 2 * 4);
+
+// Three columns of up to 12 outputs.
+struct Coluna
+{
+    int rotulo;
+    int caixa;
+};
+constexpr Coluna colunas[] = {{8, 72}, {168, 232}, {328, 392}};
+constexpr int PorColuna = 12;
+
 } // namespace
 
-TForm1::TForm1(TProjeto &projeto, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_projeto(projeto)
+TForm1::TForm1(TProjeto &projeto, Interacao &interacao, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_projeto(projeto), m_relatorio(interacao)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ombrix - Configuração dos Modulos"));
+    setFont(fonteDaJanela(11));
     resize(AreaCliente);
     // Closing this window never ends the program; the main window's closing does.
     setAttribute(Qt::WA_QuitOnClose, false);
+    criarControles();
+}
+
+void TForm1::criarControles()
+{
+    for (int n : indices35()) {
+        const Coluna &c = colunas[(n - 1) / PorColuna];
+        const int topo = 16 + 32 * ((n - 1) % PorColuna);
+        auto *rotulo = new QLabel(QStringLiteral("Saida %1:").arg(n), this);
+        rotulo->setObjectName(QStringLiteral("lblSaida%1").arg(n));
+        rotulo->setGeometry(c.rotulo, topo, n <= 9 ? 53 : 60, 20);
+        rotulo->setFont(fonteDaJanela(13));
+        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        auto *caixa = new CaixaCombinacao(this);
+        caixa->setObjectName(QStringLiteral("cmbModulo%1").arg(n));
+        caixa->setGeometry(c.caixa, topo, 89, 21);
+        caixa->setMaxVisibleItems(8);
+        caixa->usarLista(listas::modulos());
+        caixa->definirTexto(QStringLiteral("Rele"));
+        m_cmbModulo[n] = caixa;
+    }
+    m_btnSair = new QPushButton(QStringLiteral("Salvar e Fechar Janela"), this);
+    m_btnSair->setObjectName(QStringLiteral("btnSair"));
+    m_btnSair->setGeometry(328, 368, 153, 25);
+    connect(m_btnSair, &QPushButton::clicked, this,
+            [this] { m_relatorio.executar([this] { btnSairClick(); }); });
+
+    for (int n = 1; n < Vetor35<int>::Ultimo; ++n)
+        QWidget::setTabOrder(m_cmbModulo[n], m_cmbModulo[n + 1]);
+    QWidget::setTabOrder(m_cmbModulo[35], m_btnSair);
+}
+
+void TForm1::abrir()
+{
+    if (isHidden()) {
+        centralizarNaTela(*this);
+        show();
+        return;
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    // A restore from the task bar is spontaneous; only a real showing reloads the boxes.
+    if (!evento->spontaneous())
+        m_relatorio.executar([this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    for (int n : indices35())
+        m_cmbModulo[n]->definirTexto(m_projeto.Modulo[n]);
+}
+
+void TForm1::btnSairClick()
+{
+    for (int n : indices35()) {
+        const QString tipo = m_cmbModulo[n]->texto();
+        if (m_projeto.Modulo[n] == tipo)
+            continue;
+        for (int e : indices35())
+            m_projeto.Saida[e][n] = QStringLiteral("NP");
+        m_projeto.Modulo[n] = tipo;
+    }
+    hide();
+    emit modulosConfirmados();
 }

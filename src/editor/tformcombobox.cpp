@@ -1,5 +1,13 @@
 #include "tformcombobox.h"
 
+#include "listas.h"
+#include "tform1.h"
+
+#include "model/conversao.h"
+#include "model/cp1252.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -7,11 +15,44 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_projeto(projeto), m_relatorio(interacao)
+      m_projeto(projeto), m_relatorio(interacao), m_ui(this)
 {
     setObjectName(QStringLiteral("formComboBox"));
     setWindowTitle(QStringLiteral("Ombrix v2.0"));
     setFixedSize(1016, 552);
+    ligarRegras();
+}
+
+void TformComboBox::definirJanelaModulos(TForm1 *form1)
+{
+    m_form1 = form1;
+    connect(form1, &TForm1::modulosConfirmados, this,
+            [this] { m_relatorio.executar([this] { atualizarValores(); }); });
+}
+
+template <typename Sinal, typename Emissor>
+void TformComboBox::aoSinal(Emissor *emissor, Sinal sinal, std::function<void()> regra)
+{
+    connect(emissor, sinal, this, [this, regra = std::move(regra)] { m_relatorio.executar(regra); });
+}
+
+void TformComboBox::ligarRegras()
+{
+    const auto alterada = &CaixaCombinacao::alteradaPeloUsuario;
+    aoSinal(m_ui.cmbOpcoes, alterada, [this] { cmbOpcoesChange(); });
+    aoSinal(m_ui.cmbModoEntrada, alterada, [this] { cmbModoEntradaChange(); });
+    aoSinal(m_ui.cmbTipoEntrada, alterada, [this] { cmbTipoEntradaChange(); });
+    // The scene name's rule runs on every change of its text, the program's included.
+    aoSinal(m_ui.Local, &QLineEdit::textChanged, [this] { LocalChange(); });
+    aoSinal(m_ui.Button1, &QPushButton::clicked, [this] { Button1Click(); });
+    for (int n : indices35()) {
+        aoSinal(m_ui.cmbSaida[n], alterada, [this, n] { cmbSaidaChange(n); });
+        aoSinal(m_ui.cmbSaida[n], &CaixaCombinacao::focoRecebido, [this, n] { pot(n); });
+        aoSinal(m_ui.cmbHoras[n], alterada, [this, n] { cmbHorasChange(n); });
+        aoSinal(m_ui.cmbMinutos[n], alterada, [this, n] { cmbMinutosChange(n); });
+        aoSinal(m_ui.cmbSegundos[n], alterada, [this, n] { cmbSegundosChange(n); });
+        aoSinal(m_ui.cmbTipo[n], alterada, [this, n] { cmbTipoChange(n); });
+    }
 }
 
 void TformComboBox::showEvent(QShowEvent *evento)
@@ -21,6 +62,7 @@ void TformComboBox::showEvent(QShowEvent *evento)
         return;
     m_mostrada = true;
     m_relatorio.executar([this] { FormShow(); });
+    m_ui.cmbOpcoes->setFocus(Qt::OtherFocusReason);
 }
 
 void TformComboBox::FormShow()
@@ -29,4 +71,106 @@ void TformComboBox::FormShow()
     // writableLocation() names the folder without creating it.
     m_projeto.FilePath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     m_projeto.GLB_Conectado = false;
+}
+
+int TformComboBox::entradaSelecionada() const
+{
+    const int k = conversao::paraInteiro(m_ui.cmbOpcoes->texto());
+    if (!Texto35::valido(k))
+        throw Erro(mensagens::foraDaFaixa());
+    return k;
+}
+
+void TformComboBox::atualizarEntrada()
+{
+    const int k = entradaSelecionada();
+    const Texto35 *colunas[] = {&m_projeto.Saida[k], &m_projeto.Horas[k], &m_projeto.Minutos[k],
+                                &m_projeto.Segundos[k], &m_projeto.Tipo[k]};
+    const Vetor35<CaixaCombinacao *> *caixas[] = {&m_ui.cmbSaida, &m_ui.cmbHoras, &m_ui.cmbMinutos,
+                                                  &m_ui.cmbSegundos, &m_ui.cmbTipo};
+    for (std::size_t passo = 0; passo < std::size(caixas); ++passo) {
+        for (int n : indices35())
+            (*caixas[passo])[n]->definirTexto((*colunas[passo])[n]);
+    }
+    m_ui.cmbModoEntrada->definirTexto(m_projeto.Modo[k]);
+    m_ui.cmbTipoEntrada->definirTexto(m_projeto.TipoEntrada[k]);
+    if (m_ui.Local->text() != m_projeto.NomeLocal[k])
+        m_ui.Local->setText(m_projeto.NomeLocal[k]);
+}
+
+void TformComboBox::atualizarValores()
+{
+    const int k = entradaSelecionada();
+    for (int n : indices35())
+        m_ui.cmbSaida[n]->definirTexto(m_projeto.Saida[k][n]);
+}
+
+void TformComboBox::cmbOpcoesChange()
+{
+    atualizarEntrada();
+}
+
+void TformComboBox::cmbModoEntradaChange()
+{
+    m_projeto.Modo[entradaSelecionada()] = m_ui.cmbModoEntrada->texto();
+}
+
+void TformComboBox::cmbTipoEntradaChange()
+{
+    m_projeto.TipoEntrada[entradaSelecionada()] = m_ui.cmbTipoEntrada->texto();
+}
+
+void TformComboBox::LocalChange()
+{
+    m_projeto.NomeLocal[entradaSelecionada()] = m_ui.Local->text();
+}
+
+void TformComboBox::Button1Click()
+{
+    if (m_form1)
+        m_form1->abrir();
+}
+
+void TformComboBox::cmbSaidaChange(int n)
+{
+    m_projeto.Saida[entradaSelecionada()][n] = m_ui.cmbSaida[n]->texto();
+}
+
+void TformComboBox::cmbHorasChange(int n)
+{
+    const int k = entradaSelecionada();
+    const QString horas = m_ui.cmbHoras[n]->texto();
+    m_projeto.Horas[k][n] = horas;
+
+    // The minute list follows the hours: up to 59 with "0", up to 45 otherwise.
+    CaixaCombinacao *minutos = m_ui.cmbMinutos[n];
+    if (horas == u"0") {
+        minutos->usarLista(listas::minutosAte59());
+        return;
+    }
+    minutos->usarLista(listas::minutosAte45());
+    if (cp1252::codificar(minutos->texto()) > QByteArray("45")) {
+        minutos->definirTexto(QStringLiteral("00"));
+        m_projeto.Minutos[k][n] = QStringLiteral("00");
+    }
+}
+
+void TformComboBox::cmbMinutosChange(int n)
+{
+    m_projeto.Minutos[entradaSelecionada()][n] = m_ui.cmbMinutos[n]->texto();
+}
+
+void TformComboBox::cmbSegundosChange(int n)
+{
+    m_projeto.Segundos[entradaSelecionada()][n] = m_ui.cmbSegundos[n]->texto();
+}
+
+void TformComboBox::cmbTipoChange(int n)
+{
+    m_projeto.Tipo[entradaSelecionada()][n] = m_ui.cmbTipo[n]->texto();
+}
+
+void TformComboBox::pot(int n)
+{
+    m_ui.cmbSaida[n]->usarLista(listas::valores(m_projeto.Modulo[n]));
 }

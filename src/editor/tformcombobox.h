@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controles_principal.h"
+
 #include "app/relatorio_erro.h"
 #include "model/projeto.h"
 
@@ -7,7 +9,8 @@
 
 class TForm1;
 
-// The main window: the scene editor, one input at a time.
+// The main window: the scene editor, one input at a time. Every handler runs inside
+// the error report.
 class TformComboBox : public QWidget
 {
     Q_OBJECT
@@ -15,17 +18,46 @@ class TformComboBox : public QWidget
 public:
     TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *parent = nullptr);
 
-    void definirJanelaModulos(TForm1 *form1) { m_form1 = form1; }
+    void definirJanelaModulos(TForm1 *form1);
+
+    ControlesPrincipal &controles() { return m_ui; }
+
+    // The selected input: the selector's text as a whole number, checked to 1..35.
+    int entradaSelecionada() const;
+
+    // Puts the selected input's cells into the 35 rows and the per-input fields,
+    // replacing only the texts that differ. Runs no change rule but LocalChange.
+    void atualizarEntrada();
+
+    // Puts the selected input's values into the 35 value boxes.
+    void atualizarValores();
 
 protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    // First showing: the model's defaults and the documents folder. Runs once per run.
     void FormShow();
+
+    void cmbOpcoesChange();
+    void cmbModoEntradaChange();
+    void cmbTipoEntradaChange();
+    void LocalChange();
+    void Button1Click();
+
+    void cmbSaidaChange(int n);
+    void cmbHorasChange(int n);
+    void cmbMinutosChange(int n);
+    void cmbSegundosChange(int n);
+    void cmbTipoChange(int n);
+    void pot(int n);
+
+    void ligarRegras();
+    template <typename Sinal, typename Emissor>
+    void aoSinal(Emissor *emissor, Sinal sinal, std::function<void()> regra);
 
     TProjeto &m_projeto;
     RelatorioErro m_relatorio;
+    ControlesPrincipal m_ui;
     TForm1 *m_form1 = nullptr;
     bool m_mostrada = false;
 };

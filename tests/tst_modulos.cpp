@@ -1,0 +1,151 @@
+#include "janela_aberta.h"
+#include "widgets.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace usuario;
+
+class TstModulos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void abreSemBloquearECarregaOsModulos();
+    void confirmarTipoNovo();
+    void confirmarSemMudanca_data();
+    void confirmarSemMudanca();
+    void fecharDescarta();
+    void minusculaEhMudanca();
+    void abrirDeNovoNaoRecarrega();
+
+private:
+    CaixaCombinacao *modulo(int n) { return m_j->form1().cmbModulo()[n]; }
+    QPushButton *btnSair() { return m_j->form1().findChild<QPushButton *>(u"btnSair"_s); }
+    bool abrir();
+    std::unique_ptr<JanelaAberta> m_j;
+    TProjeto &p() { return m_j->projeto(); }
+};
+
+void TstModulos::init()
+{
+    m_j = std::make_unique<JanelaAberta>();
+    QVERIFY(m_j->pronta);
+}
+
+void TstModulos::cleanup()
+{
+    m_j.reset();
+}
+
+bool TstModulos::abrir()
+{
+    QTest::mouseClick(m_j->c().Button1, Qt::LeftButton);
+    return QTest::qWaitForWindowExposed(&m_j->form1());
+}
+
+void TstModulos::abreSemBloquearECarregaOsModulos()
+{
+    p().Modulo[9] = u"Cortina"_s;
+    p().Modulo[35] = u"xyz"_s;
+    QVERIFY(m_j->form1().isHidden());
+    QVERIFY(abrir());
+    QVERIFY(!m_j->form1().isModal());
+    QCOMPARE(modulo(9)->texto(), u"Cortina");
+    QCOMPARE(modulo(35)->texto(), u"xyz");
+    QCOMPARE(modulo(1)->texto(), u"Rele");
+    // The main window goes on taking edits while the module window is open.
+    QVERIFY(escolher(m_j->c().cmbHoras[1], u"1"_s));
+    QCOMPARE(p().Horas[1][1], u"1");
+}
+
+void TstModulos::confirmarTipoNovo()
+{
+    for (int e : indices35()) {
+        p().Saida[e][4] = u"ON"_s;
+        p().Horas[e][4] = u"1"_s;
+        p().Tipo[e][4] = u"A"_s;
+        p().Saida[e][5] = u"OFF"_s;
+    }
+    substituir(m_j->c().cmbOpcoes, u"3"_s);
+    QCOMPARE(m_j->c().cmbSaida[4]->texto(), u"ON");
+    TProjeto esperado = p();
+    for (int e : indices35())
+        esperado.Saida[e][4] = u"NP"_s;
+    esperado.Modulo[4] = u"Dimmer"_s;
+
+    QVERIFY(abrir());
+    QVERIFY(escolher(modulo(4), u"Dimmer"_s));
+    QCOMPARE(p().Modulo[4], u"Rele");
+    QTest::mouseClick(btnSair(), Qt::LeftButton);
+    QVERIFY(m_j->form1().isHidden());
+    QVERIFY(p() == esperado);
+    // The main window no longer shows a value the model has cleared.
+    QCOMPARE(m_j->c().cmbSaida[4]->texto(), u"NP");
+    QCOMPARE(m_j->c().cmbSaida[5]->texto(), u"OFF");
+    m_j->janelas->formComboBox.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_j->janelas->formComboBox));
+    QTest::mouseClick(m_j->c().cmbSaida[4], Qt::LeftButton);
+    QCOMPARE(m_j->c().cmbSaida[4]->itens().size(), 12);
+    QCOMPARE(m_j->c().cmbSaida[4]->itens().at(11), u"100%");
+    QVERIFY(m_j->ui.erros.isEmpty());
+}
+
+void TstModulos::confirmarSemMudanca_data()
+{
+    QTest::addColumn<QStringList>("escolhas");
+    QTest::newRow("nenhuma") << QStringList{};
+    QTest::newRow("ida e volta") << QStringList{u"Dimmer"_s, u"Rele"_s};
+}
+
+void TstModulos::confirmarSemMudanca()
+{
+    QFETCH(QStringList, escolhas);
+    p().Saida[2][4] = u"ON"_s;
+    const TProjeto antes = p();
+    QVERIFY(abrir());
+    for (const QString &e : escolhas)
+        QVERIFY(escolher(modulo(4), e));
+    QTest::mouseClick(btnSair(), Qt::LeftButton);
+    QVERIFY(m_j->form1().isHidden());
+    QVERIFY(p() == antes);
+}
+
+void TstModulos::fecharDescarta()
+{
+    p().Saida[1][7] = u"ON"_s;
+    const TProjeto antes = p();
+    QVERIFY(abrir());
+    QVERIFY(escolher(modulo(7), u"LED"_s));
+    QVERIFY(m_j->form1().close());
+    QVERIFY(m_j->form1().isHidden());
+    QVERIFY(p() == antes);
+    QVERIFY(abrir());
+    QCOMPARE(modulo(7)->texto(), u"Rele");
+}
+
+void TstModulos::minusculaEhMudanca()
+{
+    p().Saida[10][12] = u"OFF"_s;
+    QVERIFY(abrir());
+    substituir(modulo(12), u"rele"_s);
+    QCOMPARE(modulo(12)->texto(), u"rele");
+    QTest::mouseClick(btnSair(), Qt::LeftButton);
+    QCOMPARE(p().Modulo[12], u"rele");
+    QCOMPARE(p().Saida[10][12], u"NP");
+}
+
+void TstModulos::abrirDeNovoNaoRecarrega()
+{
+    QVERIFY(abrir());
+    substituir(modulo(2), u"LED"_s);
+    QVERIFY(abrir());
+    QCOMPARE(modulo(2)->texto(), u"LED");
+    QCOMPARE(p().Modulo[2], u"Rele");
+}
+
+QTEST_MAIN(TstModulos)
+#include "tst_modulos.moc"
