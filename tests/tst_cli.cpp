@@ -1,5 +1,8 @@
 #include "bytes.h"
 
+#include "pseudo_terminal.h"
+
+#include "download/envio.h"
 #include "download/stream.h"
 
 #include <QProcess>
@@ -43,6 +46,9 @@ private slots:
     void usoErrado();
     void entradaInutilizavel();
     void ajuda();
+    void enviar();
+    void enviarRecusado_data();
+    void enviarRecusado();
 
 private:
     QTemporaryDir m_pasta;
@@ -143,6 +149,47 @@ void TstCli::ajuda()
     const Resultado geral = cli({u"--help"_s});
     QCOMPARE(geral.status, 0);
     QVERIFY(geral.saida.contains("Verbos:"));
+}
+
+void TstCli::enviar()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    pty.ler();
+    const Resultado r = cli({u"send"_s, u"--port"_s, pty.nome(), u"--board"_s, u"2"_s});
+    QCOMPARE(r.status, 0);
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(projetoNovo(), u"2"_s));
+    // Not on a terminal: one line at the start, one at the end.
+    QCOMPARE(r.erro, envio::iniciado() + u'\n' + envio::terminado() + u'\n');
+    const termios linha = pty.configuracaoNaPrimeiraLeitura();
+    QCOMPARE(cfgetospeed(&linha), speed_t(B4800));
+}
+
+void TstCli::enviarRecusado_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("porta inexistente") << QStringList{u"--port"_s, u"/dev/nao-existe"_s} << 1
+                                       << envio::portaIndisponivel();
+    QTest::newRow("placa vazia") << QStringList{u"--port"_s, u"PTY"_s, u"--board"_s, QString()} << 1
+                                 << u"Range check error\nPlaca: texto da placa vazio"_s;
+    QTest::newRow("sem porta") << QStringList{} << 2 << u"falta --port NOME"_s;
+}
+
+void TstCli::enviarRecusado()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, status);
+    QFETCH(QString, mensagem);
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    pty.ler();
+    argumentos.replaceInStrings(u"PTY"_s, pty.nome());
+    const Resultado r = cli(QStringList{u"send"_s} + argumentos);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.erro.contains(mensagem), qPrintable(r.erro));
+    QVERIFY(pty.esperar(1, 100).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstCli)

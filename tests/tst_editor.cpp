@@ -393,8 +393,17 @@ void TstEditor::caixaDaPorta()
     QCOMPARE(porta->maxVisibleItems(), 6);
     QVERIFY(escolher(porta, u"COM3"_s));
     QCOMPARE(porta->texto(), u"COM3");
-    const TProjeto antes = p();
-    QVERIFY(p() == antes);
+    // Opening the list again looks the ports up anew; the nine stay first, the choice stays.
+    QVERIFY(escolher(porta, u"COM8"_s));
+    const QStringList itens = porta->itens();
+    QCOMPARE(itens.mid(0, 9), (QStringList{u"COM1"_s, u"COM2"_s, u"COM3"_s, u"COM4"_s, u"COM5"_s,
+                                           u"COM6"_s, u"COM7"_s, u"COM8"_s, u"COM9"_s}));
+    QCOMPARE(porta->texto(), u"COM8");
+    porta->addItem(u"/dev/pts/99"_s);
+    porta->setCurrentIndex(porta->count() - 1);
+    porta->showPopup();
+    porta->hidePopup();
+    QCOMPARE(porta->texto(), u"/dev/pts/99");
 }
 
 QTEST_MAIN(TstEditor)

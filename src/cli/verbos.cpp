@@ -19,6 +19,17 @@ const std::vector<Verbo> &verbos()
                         "caractere da placa.\n"),
          {},
          0, 1, verboDecode},
+        {QStringLiteral("send"),
+         QStringLiteral("send [PROJETO.xml] --port NOME [--board TEXTO]"),
+         QStringLiteral("Envia o projeto à placa pela porta serial NOME (COM1 a COM9, ou o nome do "
+                        "sistema, como ttyUSB0 ou /dev/ttyUSB0), como o botão \"Enviar\": confere o "
+                        "projeto inteiro antes, 4800 baud, 8 bits, sem paridade, 1 bit de parada, "
+                        "pausa de 1 ms antes de cada palavra de dados. Sem PROJETO, envia um "
+                        "projeto novo (placa \"1\"). Num terminal mostra o progresso.\n\n"
+                        "  --port NOME    porta serial\n"
+                        "  --board TEXTO  texto do número da placa, no lugar do projeto\n"),
+         {QStringLiteral("--port"), QStringLiteral("--board")},
+         0, 1, verboSend},
     };
     return lista;
 }

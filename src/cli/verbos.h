@@ -9,3 +9,4 @@ const std::vector<Verbo> &verbos();
 
 int verboStream(const Chamada &chamada);
 int verboDecode(const Chamada &chamada);
+int verboSend(const Chamada &chamada);

@@ -152,9 +152,27 @@ QStringList CaixaCombinacao::itens() const
     return textos;
 }
 
+void CaixaCombinacao::recarregarItensCom(std::function<QStringList()> fonte)
+{
+    m_fonteDeItens = std::move(fonte);
+}
+
+void CaixaCombinacao::recarregarItens()
+{
+    if (!m_fonteDeItens)
+        return;
+    QStringList novos = m_fonteDeItens();
+    const QString atual = texto();
+    if (!atual.isEmpty() && !novos.contains(atual))
+        novos << atual;
+    if (novos != itens())
+        definirItens(novos);
+}
+
 void CaixaCombinacao::showPopup()
 {
     aplicarLista();
+    recarregarItens();
     // Highlight the item the box shows, if any; the text itself is not touched.
     if (m_modo == Modo::Editavel) {
         const QString atual = texto();
@@ -173,6 +191,8 @@ void CaixaCombinacao::focusInEvent(QFocusEvent *evento)
 {
     if (m_modo == Modo::Editavel)
         campo();
+    if (evento->reason() != Qt::PopupFocusReason)
+        recarregarItens();
     // Closing the list gives the focus back to a box that never lost it.
     if (evento->reason() != Qt::PopupFocusReason)
         emit focoRecebido();

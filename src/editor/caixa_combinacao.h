@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include <functional>
 #include <optional>
 
 class QAbstractItemModel;
@@ -35,6 +36,10 @@ public:
     void usarLista(QAbstractItemModel *lista);
     QStringList itens() const;
 
+    // Makes the box fetch its list anew each time it is opened or takes the focus
+    // (the ports of the system change while the tool runs). The item chosen stays.
+    void recarregarItensCom(std::function<QStringList()> fonte);
+
     // The text field of an editable box, created if it does not exist yet.
     QLineEdit *campo();
 
@@ -63,10 +68,12 @@ private:
 
     // Hands a list kept aside to QComboBox, which connects to every model it is given.
     void aplicarLista();
+    void recarregarItens();
 
     Modo m_modo;
     QString m_texto; // the text of an editable box while it has no text field
     QAbstractItemModel *m_listaPendente = nullptr; // its list, until it is needed
+    std::function<QStringList()> m_fonteDeItens;
     bool m_digitando = false;
     bool m_encaminhando = false;
     std::optional<QString> m_textoAntesDaTecla;

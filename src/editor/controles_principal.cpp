@@ -3,6 +3,8 @@
 #include "fonte.h"
 #include "listas.h"
 
+#include "download/nomes_porta.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -187,6 +189,9 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
     ComboBoxPorta = caixa(janela, QStringLiteral("ComboBoxPorta"), {680, 42, 97, 21}, portas,
                           QString(), CaixaCombinacao::Modo::SomenteLista);
     ComboBoxPorta->setMaxVisibleItems(6);
+    // The nine COM ports, then the system's other serial ports (a USB adapter), looked
+    // up when the box is opened rather than at start-up.
+    ComboBoxPorta->recarregarItensCom(&portasDisponiveis);
     ProgressBar1 = new QProgressBar(janela);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(680, 72, 193, 24);

@@ -3,11 +3,13 @@
 #include "listas.h"
 #include "tform1.h"
 
+#include "download/link_serial.h"
 #include "model/conversao.h"
 #include "model/cp1252.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -15,7 +17,7 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_projeto(projeto), m_relatorio(interacao), m_ui(this)
+      m_projeto(projeto), m_relatorio(interacao), m_ui(this), m_envio(m_ui, interacao)
 {
     setObjectName(QStringLiteral("formComboBox"));
     setWindowTitle(QStringLiteral("Ombrix v2.0"));
@@ -45,6 +47,7 @@ void TformComboBox::ligarRegras()
     // The scene name's rule runs on every change of its text, the program's included.
     aoSinal(m_ui.Local, &QLineEdit::textChanged, [this] { LocalChange(); });
     aoSinal(m_ui.Button1, &QPushButton::clicked, [this] { Button1Click(); });
+    aoSinal(m_ui.btnOK, &QPushButton::clicked, [this] { btnOKClick(); });
     for (int n : indices35()) {
         aoSinal(m_ui.cmbSaida[n], alterada, [this, n] { cmbSaidaChange(n); });
         aoSinal(m_ui.cmbSaida[n], &CaixaCombinacao::focoRecebido, [this, n] { pot(n); });
@@ -63,6 +66,17 @@ void TformComboBox::showEvent(QShowEvent *evento)
     m_mostrada = true;
     m_relatorio.executar([this] { FormShow(); });
     m_ui.cmbOpcoes->setFocus(Qt::OtherFocusReason);
+}
+
+void TformComboBox::closeEvent(QCloseEvent *evento)
+{
+    // A send is never interrupted; the window closes once it has ended.
+    if (m_envio.enviando()) {
+        m_fecharAoTerminar = true;
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 void TformComboBox::FormShow()
@@ -129,6 +143,26 @@ void TformComboBox::Button1Click()
 {
     if (m_form1)
         m_form1->abrir();
+}
+
+void TformComboBox::btnOKClick()
+{
+    const QString porta = m_ui.ComboBoxPorta->texto();
+    LinkSerial link;
+    RelogioDoSistema relogio;
+    try {
+        envio::enviarProjeto(m_projeto, porta, link, m_envio, relogio);
+    } catch (...) {
+        fecharSePedido();
+        throw;
+    }
+    fecharSePedido();
+}
+
+void TformComboBox::fecharSePedido()
+{
+    if (std::exchange(m_fecharAoTerminar, false))
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TformComboBox::cmbSaidaChange(int n)

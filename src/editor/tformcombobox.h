@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controles_principal.h"
+#include "envio_janela.h"
 
 #include "app/relatorio_erro.h"
 #include "model/projeto.h"
@@ -34,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void FormShow();
@@ -43,6 +45,8 @@ private:
     void cmbTipoEntradaChange();
     void LocalChange();
     void Button1Click();
+    void btnOKClick();
+    void fecharSePedido();
 
     void cmbSaidaChange(int n);
     void cmbHorasChange(int n);
@@ -58,6 +62,8 @@ private:
     TProjeto &m_projeto;
     RelatorioErro m_relatorio;
     ControlesPrincipal m_ui;
+    EnvioNaJanela m_envio;
     TForm1 *m_form1 = nullptr;
     bool m_mostrada = false;
+    bool m_fecharAoTerminar = false; // closing was asked for during a send
 };
