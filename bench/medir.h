@@ -5,6 +5,22 @@
 #include <algorithm>
 #include <vector>
 
+inline double mediana(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Wall time of one run of `f`, in microseconds.
+template <typename F>
+double micros(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1000.0;
+}
+
 // Median wall time of `vezes` runs of `f`, in microseconds.
 template <typename F>
 double medianaMicros(int vezes, F &&f)

@@ -4,6 +4,8 @@
 
 #include "download/envio.h"
 #include "download/stream.h"
+#include "projectfile/grava_projeto.h"
+#include "projectfile/le_projeto.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,6 +49,10 @@ private slots:
     void entradaInutilizavel();
     void ajuda();
     void enviar();
+    void enviarArquivo();
+    void streamDeArquivo();
+    void check();
+    void save();
     void enviarRecusado_data();
     void enviarRecusado();
 
@@ -141,7 +147,7 @@ void TstCli::entradaInutilizavel()
 
 void TstCli::ajuda()
 {
-    for (const QString &verbo : {u"stream"_s, u"decode"_s}) {
+    for (const QString &verbo : {u"stream"_s, u"decode"_s, u"send"_s, u"check"_s, u"save"_s}) {
         const Resultado r = cli({verbo, u"--help"_s});
         QCOMPARE(r.status, 0);
         QVERIFY(QString::fromUtf8(r.saida).startsWith(u"Uso: ombrix-cli "_s + verbo));
@@ -163,6 +169,85 @@ void TstCli::enviar()
     QCOMPARE(r.erro, envio::iniciado() + u'\n' + envio::terminado() + u'\n');
     const termios linha = pty.configuracaoNaPrimeiraLeitura();
     QCOMPARE(cfgetospeed(&linha), speed_t(B4800));
+}
+
+void TstCli::enviarArquivo()
+{
+    TProjeto p = projetoNovo();
+    p.Saida[9][9] = u"ON"_s;
+    const QString arquivo = m_pasta.filePath(u"envio.xml"_s);
+    GravaProjeto(arquivo, p, u"3"_s);
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    pty.ler();
+    QCOMPARE(cli({u"send"_s, arquivo, u"--port"_s, pty.nome()}).status, 0);
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(p, u"3"_s));
+}
+
+void TstCli::streamDeArquivo()
+{
+    TProjeto p = projetoNovo();
+    p.Modulo[3] = u"LED"_s;
+    p.Saida[1][3] = u"30%"_s;
+    const QString arquivo = m_pasta.filePath(u"p.xml"_s);
+    GravaProjeto(arquivo, p, u"5"_s);
+    const Resultado daPlaca = cli({u"stream"_s, arquivo});
+    QCOMPARE(daPlaca.status, 0);
+    COMPARAR_BYTES(daPlaca.saida, stream::produzirImagem(p, u"5"_s));
+    const Resultado outraPlaca = cli({u"stream"_s, arquivo, u"--board"_s, u"2"_s});
+    COMPARAR_BYTES(outraPlaca.saida, stream::produzirImagem(p, u"2"_s));
+    const Resultado ausente = cli({u"stream"_s, m_pasta.filePath(u"nao.xml"_s)});
+    QCOMPARE(ausente.status, 1);
+    QVERIFY(ausente.erro.contains(u"nao.xml"));
+}
+
+void TstCli::check()
+{
+    TProjeto p = projetoNovo();
+    const QString bom = m_pasta.filePath(u"bom.xml"_s);
+    GravaProjeto(bom, p, u"1"_s);
+    const Resultado ok = cli({u"check"_s, bom});
+    QCOMPARE(ok.status, 0);
+    QCOMPARE(QString::fromUtf8(ok.saida), u"O projeto pode ser enviado.\n"_s);
+
+    p.Horas[3][7] = u"2"_s;
+    p.Horas[4][1] = u"x"_s;
+    const QString ruim = m_pasta.filePath(u"ruim.xml"_s);
+    GravaProjeto(ruim, p, u"1"_s);
+    const Resultado r = cli({u"check"_s, ruim, u"--board"_s, QString()});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(QString::fromUtf8(r.saida),
+             u"Entrada 3, saída 7: horas \"2\", minutos \"00\", segundos \"00\", ação \"D\": Range check error\n"
+             u"Entrada 4, saída 1: horas \"x\", minutos \"00\", segundos \"00\", ação \"D\": 'x' is not a valid integer value\n"
+             u"Placa: texto da placa vazio: Range check error\n"_s);
+    QCOMPARE(cli({u"check"_s}).status, 2);
+}
+
+void TstCli::save()
+{
+    QFile f(QStringLiteral(OMBRIX_FIXTURES "/projeto-novo.xml"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray utf8 = f.readAll();
+    utf8.replace("standalone=\"yes\"", "encoding=\"UTF-8\"");
+    utf8.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Ca\xC3\xA7" "a \xE4\xB8\xAD\"");
+    const QString entrada = m_pasta.filePath(u"utf8.xml"_s), saida = m_pasta.filePath(u"canonico.xml"_s);
+    QFile e(entrada);
+    QVERIFY(e.open(QIODevice::WriteOnly));
+    e.write(utf8);
+    e.close();
+    QCOMPARE(cli({u"save"_s, entrada, saida, u"--board"_s, u"6"_s}).status, 0);
+    TProjeto lido = projetoNovo();
+    QCOMPARE(LeProjeto(entrada, lido), u"1"_s);
+    QFile s(saida);
+    QVERIFY(s.open(QIODevice::ReadOnly));
+    const QByteArray canonico = s.readAll();
+    COMPARAR_BYTES(canonico, conteudoDoProjeto(lido, u"6"_s));
+    QVERIFY(canonico.contains("NomeLocal=\"Ca\xE7" "a &#20013;\""));
+
+    const Resultado semPasta = cli({u"save"_s, entrada, m_pasta.filePath(u"falta/x.xml"_s)});
+    QCOMPARE(semPasta.status, 1);
+    QVERIFY(semPasta.erro.contains(u"falta/x.xml"));
+    QCOMPARE(cli({u"save"_s, entrada}).status, 2);
 }
 
 void TstCli::enviarRecusado_data()

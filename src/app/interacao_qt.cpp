@@ -1,6 +1,7 @@
 #include "interacao_qt.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -23,10 +24,17 @@ std::optional<QString> dialogo(QWidget *janela, const OpcoesArquivo &opcoes,
     d.setDefaultSuffix(opcoes.sufixoPadrao);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;
-    return d.selectedFiles().constFirst();
+    return comSufixoPadrao(d.selectedFiles().constFirst(), opcoes.sufixoPadrao);
 }
 
 } // namespace
+
+QString comSufixoPadrao(const QString &caminho, const QString &sufixo)
+{
+    if (sufixo.isEmpty() || !QFileInfo(caminho).suffix().isEmpty())
+        return caminho;
+    return caminho + u'.' + sufixo;
+}
 
 QStringList filtroQt(const QString &filtro)
 {

@@ -19,5 +19,8 @@ private:
     QWidget *m_janela = nullptr;
 };
 
+// `caminho` with ".sufixo" added when its file name has no extension.
+QString comSufixoPadrao(const QString &caminho, const QString &sufixo);
+
 // "Arquivo XML|*.xml" as a Qt name filter: "Arquivo XML (*.xml)".
 QStringList filtroQt(const QString &filtro);

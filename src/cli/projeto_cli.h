@@ -11,6 +11,6 @@ struct ProjetoCli
     QString placa;
 };
 
-// The project named by the first positional argument, or a fresh one with board
-// "1"; "--board" replaces the board text.
+// The project file named by the first positional argument with the board text found
+// in it, or a fresh project with board "1"; "--board" replaces the board text.
 ProjetoCli carregarProjeto(const Chamada &chamada);

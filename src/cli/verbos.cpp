@@ -6,7 +6,8 @@ const std::vector<Verbo> &verbos()
         {QStringLiteral("stream"),
          QStringLiteral("stream [PROJETO.xml] [--board TEXTO] [-o ARQUIVO]"),
          QStringLiteral("Grava a imagem de 5120 bytes que a placa receberia, em ARQUIVO ou na saída "
-                        "padrão. Sem PROJETO, usa um projeto novo (placa \"1\").\n\n"
+                        "padrão. PROJETO é um arquivo de projeto; o número da placa vem dele. Sem PROJETO, "
+                        "usa um projeto novo (placa \"1\").\n\n"
                         "  --board TEXTO  texto do número da placa, no lugar do projeto\n"
                         "  -o ARQUIVO     arquivo de saída (sem ele, a saída padrão)\n"),
          {QStringLiteral("--board"), QStringLiteral("-o")},
@@ -24,12 +25,29 @@ const std::vector<Verbo> &verbos()
          QStringLiteral("Envia o projeto à placa pela porta serial NOME (COM1 a COM9, ou o nome do "
                         "sistema, como ttyUSB0 ou /dev/ttyUSB0), como o botão \"Enviar\": confere o "
                         "projeto inteiro antes, 4800 baud, 8 bits, sem paridade, 1 bit de parada, "
-                        "pausa de 1 ms antes de cada palavra de dados. Sem PROJETO, envia um "
-                        "projeto novo (placa \"1\"). Num terminal mostra o progresso.\n\n"
+                        "pausa de 1 ms antes de cada palavra de dados. PROJETO é um arquivo de "
+                        "projeto; o número da placa vem dele. Sem PROJETO, envia um projeto novo "
+                        "(placa \"1\"). Num terminal mostra o progresso.\n\n"
                         "  --port NOME    porta serial\n"
                         "  --board TEXTO  texto do número da placa, no lugar do projeto\n"),
          {QStringLiteral("--port"), QStringLiteral("--board")},
          0, 1, verboSend},
+        {QStringLiteral("check"),
+         QStringLiteral("check PROJETO.xml [--board TEXTO]"),
+         QStringLiteral("Confere se o projeto pode ser enviado. Saída 0 quando pode; senão, uma linha "
+                        "por célula que não pode ser codificada (entrada, saída, textos, o erro) e "
+                        "saída 1.\n\n"
+                        "  --board TEXTO  texto do número da placa, no lugar do projeto\n"),
+         {QStringLiteral("--board")},
+         1, 1, verboCheck},
+        {QStringLiteral("save"),
+         QStringLiteral("save ENTRADA.xml SAIDA.xml [--board TEXTO]"),
+         QStringLiteral("Lê um arquivo de projeto e o grava de novo como a ferramenta grava (um "
+                        "arquivo UTF-8 vira Windows-1252, com referências numéricas para o que não "
+                        "cabe nele). SAIDA.xml só é trocado quando o novo arquivo está completo.\n\n"
+                        "  --board TEXTO  outro número de placa para a cópia\n"),
+         {QStringLiteral("--board")},
+         2, 2, verboSave},
     };
     return lista;
 }

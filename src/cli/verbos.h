@@ -10,3 +10,5 @@ const std::vector<Verbo> &verbos();
 int verboStream(const Chamada &chamada);
 int verboDecode(const Chamada &chamada);
 int verboSend(const Chamada &chamada);
+int verboCheck(const Chamada &chamada);
+int verboSave(const Chamada &chamada);

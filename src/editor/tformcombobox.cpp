@@ -17,7 +17,8 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_projeto(projeto), m_relatorio(interacao), m_ui(this), m_envio(m_ui, interacao)
+      m_projeto(projeto), m_relatorio(interacao), m_ui(this), m_envio(m_ui, interacao),
+      m_arquivo(projeto, m_ui, interacao, [this] { atualizarEntrada(); })
 {
     setObjectName(QStringLiteral("formComboBox"));
     setWindowTitle(QStringLiteral("Ombrix v2.0"));
@@ -48,6 +49,9 @@ void TformComboBox::ligarRegras()
     aoSinal(m_ui.Local, &QLineEdit::textChanged, [this] { LocalChange(); });
     aoSinal(m_ui.Button1, &QPushButton::clicked, [this] { Button1Click(); });
     aoSinal(m_ui.btnOK, &QPushButton::clicked, [this] { btnOKClick(); });
+    aoSinal(m_ui.Button2, &QPushButton::clicked, [this] { Button2Click(); });
+    aoSinal(m_ui.Button3, &QPushButton::clicked, [this] { Button3Click(); });
+    aoSinal(m_ui.Button4, &QPushButton::clicked, [this] { Button4Click(); });
     for (int n : indices35()) {
         aoSinal(m_ui.cmbSaida[n], alterada, [this, n] { cmbSaidaChange(n); });
         aoSinal(m_ui.cmbSaida[n], &CaixaCombinacao::focoRecebido, [this, n] { pot(n); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comandos_arquivo.h"
 #include "controles_principal.h"
 #include "envio_janela.h"
 
@@ -46,6 +47,9 @@ private:
     void LocalChange();
     void Button1Click();
     void btnOKClick();
+    void Button2Click() { m_arquivo.salvarComo(); }
+    void Button4Click() { m_arquivo.salvar(); }
+    void Button3Click() { m_arquivo.carregar(); }
     void fecharSePedido();
 
     void cmbSaidaChange(int n);
@@ -63,6 +67,7 @@ private:
     RelatorioErro m_relatorio;
     ControlesPrincipal m_ui;
     EnvioNaJanela m_envio;
+    ComandosArquivo m_arquivo;
     TForm1 *m_form1 = nullptr;
     bool m_mostrada = false;
     bool m_fecharAoTerminar = false; // closing was asked for during a send

@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // Walks a text by Unicode code points; an unpaired surrogate counts as one
-// character and comes out as U+FFFD.
+// character and comes out as itself (0xD800 to 0xDFFF).
 namespace caracteres {
 
 template <typename F>
@@ -14,8 +14,6 @@ void paraCada(QStringView texto, F &&funcao)
         if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
             funcao(QChar::surrogateToUcs4(c, texto[i + 1]));
             ++i;
-        } else if (c.isSurrogate()) {
-            funcao(char32_t(QChar::ReplacementCharacter));
         } else {
             funcao(char32_t(c.unicode()));
         }

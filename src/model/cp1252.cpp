@@ -38,6 +38,27 @@ QString decodificar(QByteArrayView bytes)
     return texto;
 }
 
+QByteArray paraUtf8(QByteArrayView bytes)
+{
+    QByteArray utf8;
+    utf8.reserve(bytes.size() + bytes.size() / 8);
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        const char16_t c = u >= 0x80 && u < 0xA0 ? tabela80a9F[u - 0x80] : char16_t(u);
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else if (c < 0x800) {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        } else {
+            utf8 += char(0xE0 | (c >> 12));
+            utf8 += char(0x80 | ((c >> 6) & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 QByteArray codificar(const QString &texto, char substituto)
 {
     QByteArray bytes;

@@ -15,6 +15,9 @@ int byteDe(char32_t caractere);
 
 QString decodificar(QByteArrayView bytes);
 
+// The same text as UTF-8 bytes, without going through QString.
+QByteArray paraUtf8(QByteArrayView bytes);
+
 // Characters without a byte become `substituto`.
 QByteArray codificar(const QString &texto, char substituto = '?');
 

@@ -1,0 +1,518 @@
+#include "bytes.h"
+
+#include "model/cp1252.h"
+#include "projectfile/grava_projeto.h"
+#include "projectfile/le_projeto.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fixture(const QString &nome)
+{
+    QFile f(QStringLiteral(OMBRIX_FIXTURES "/") + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("fixture %s missing", qPrintable(nome));
+    return f.readAll();
+}
+
+// The fresh project as a save writes it: names taken from the name fields.
+TProjeto projetoSalvo()
+{
+    TProjeto p = projetoNovo();
+    for (int j : indices35())
+        p.NomeSaida[j] = u"Saida %1"_s.arg(j);
+    return p;
+}
+
+// A project with a different text in every field.
+TProjeto projetoVariado()
+{
+    TProjeto p = projetoNovo();
+    static const char16_t *const valores[] = {u"ON", u"OFF", u"NP", u"0%", u"50%", u"100%"};
+    for (int e : indices35()) {
+        for (int s : indices35()) {
+            p.Saida[e][s] = QString::fromUtf16(valores[(e * 3 + s) % 6]);
+            p.Horas[e][s] = QString::number((e + s) % 2);
+            p.Minutos[e][s] = u"%1"_s.arg((e * 7 + s) % 60, 2, 10, QLatin1Char('0'));
+            p.Segundos[e][s] = u"%1"_s.arg((e + 5 * s) % 60, 2, 10, QLatin1Char('0'));
+            p.Tipo[e][s] = (e + s) % 3 ? u"A"_s : u"D"_s;
+        }
+        p.Modo[e] = e % 2 ? u"Ativar/Desativar"_s : u"Ativar"_s;
+        p.TipoEntrada[e] = e % 3 == 0 ? u"Transicao"_s : e % 3 == 1 ? u"Pulso NF"_s : u"Pulso NA"_s;
+        p.NomeLocal[e] = u"Cena número %1"_s.arg(e);
+        p.NomeSaida[e] = u"Saída %1"_s.arg(e);
+        p.Modulo[e] = e % 4 == 0 ? u"Dimmer"_s : e % 4 == 1 ? u"LED"_s : e % 4 == 2 ? u"Cortina"_s : u"Rele"_s;
+    }
+    return p;
+}
+
+// What a load replaces: every field but the file and port state.
+TProjeto comEstadoDe(TProjeto carregado, const TProjeto &estado)
+{
+    carregado.FilePath = estado.FilePath;
+    carregado.Local_Salvo = estado.Local_Salvo;
+    carregado.Ja_Salvo = estado.Ja_Salvo;
+    carregado.GLB_Conectado = estado.GLB_Conectado;
+    return carregado;
+}
+
+QString recusa(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Erro &e) {
+        return e.mensagem().isEmpty() ? u"(vazia)"_s : e.mensagem();
+    }
+    return {};
+}
+
+// The attribute value of field `campo` in row `linha` (1-based) of a file, raw.
+QByteArray valorNoArquivo(const QByteArray &arquivo, int linha, const QByteArray &campo)
+{
+    const QList<QByteArray> linhas = arquivo.split('>');
+    int n = 0;
+    for (const QByteArray &l : linhas) {
+        if (!l.startsWith("<ROW "))
+            continue;
+        if (++n != linha)
+            continue;
+        const QRegularExpression re(u" "_s + QString::fromLatin1(campo) + u"=\"([^\"]*)\""_s);
+        const QRegularExpressionMatch m = re.match(QString::fromLatin1(l));
+        return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray("(ausente)");
+    }
+    return "(sem linha)";
+}
+
+// A device that takes `limite` bytes and then fails.
+class DispositivoQueFalha : public QIODevice
+{
+public:
+    explicit DispositivoQueFalha(qint64 limite) : m_limite(limite) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 n) override
+    {
+        if (m_escritos + n > m_limite) {
+            setErrorString(u"disco cheio"_s);
+            return -1;
+        }
+        m_escritos += n;
+        return n;
+    }
+
+private:
+    qint64 m_limite;
+    qint64 m_escritos = 0;
+};
+
+} // namespace
+
+class TstArquivoProjeto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void projetoNovoByteAByte();
+    void idaEVolta();
+    void escapesEAcentos();
+    void foraDoWindows1252();
+    void declaradoUtf8_data();
+    void declaradoUtf8();
+    void recusados_data();
+    void recusados();
+    void arquivoAusenteOuGrande();
+    void outrasFormas();
+    void poucasLinhas_data();
+    void poucasLinhas();
+    void timerDeQuatroCaracteres();
+    void larguras();
+    void tempos_data();
+    void tempos();
+    void caracteresDeControle_data();
+    void caracteresDeControle();
+    void textoVazioSemAtributo();
+    void falhaAoGravar_data();
+    void falhaAoGravar();
+    void limiteDeTamanhoPreservaOAntigo();
+    void dispositivoQueFalha();
+};
+
+void TstArquivoProjeto::projetoNovoByteAByte()
+{
+    COMPARAR_BYTES(conteudoDoProjeto(projetoSalvo(), u"1"_s), fixture(u"projeto-novo.xml"_s));
+}
+
+void TstArquivoProjeto::idaEVolta()
+{
+    const TProjeto salvo = projetoVariado();
+    QBuffer arquivo;
+    arquivo.open(QIODevice::ReadWrite);
+    GravaProjeto(arquivo, salvo, u"5"_s);
+    arquivo.seek(0);
+    TProjeto lido = projetoNovo();
+    lido.FilePath = u"/home/x"_s;
+    lido.Ja_Salvo = true;
+    const TProjeto estado = lido;
+    QCOMPARE(LeProjeto(arquivo, lido), u"5"_s);
+    QVERIFY(lido == comEstadoDe(salvo, estado));
+}
+
+void TstArquivoProjeto::escapesEAcentos()
+{
+    TProjeto p = projetoSalvo();
+    p.NomeLocal[2] = u"Sala & Cozinha \\ <1> \"a\" 'b'"_s;
+    p.NomeSaida[3] = u"Saída\tç\r\n"_s;
+    const QByteArray bytes = conteudoDoProjeto(p, u"1"_s);
+    QCOMPARE(valorNoArquivo(bytes, 2, "NomeLocal"),
+             QByteArray("Sala &amp; Cozinha &#092; &lt;1&gt; &quot;a&quot; &apos;b&apos;"));
+    QCOMPARE(valorNoArquivo(bytes, 3, "NomeSaida"), QByteArray("Sa\xED" "da&#009;\xE7&#013;&#010;"));
+    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET"));
+    TProjeto lido = projetoNovo();
+    LeProjeto(bytes, lido);
+    QCOMPARE(lido.NomeLocal[2], p.NomeLocal[2]);
+    QCOMPARE(lido.NomeSaida[3], p.NomeSaida[3]);
+}
+
+void TstArquivoProjeto::foraDoWindows1252()
+{
+    TProjeto p = projetoSalvo();
+    p.NomeLocal[1] = u"中文 \U0001F600 €"_s;
+    const QByteArray bytes = conteudoDoProjeto(p, u"1"_s);
+    QCOMPARE(valorNoArquivo(bytes, 1, "NomeLocal"), QByteArray("&#20013;&#25991; &#128512; \x80"));
+    QVERIFY(!bytes.contains("encoding"));
+    TProjeto lido = projetoNovo();
+    LeProjeto(bytes, lido);
+    QCOMPARE(lido.NomeLocal[1], p.NomeLocal[1]);
+}
+
+void TstArquivoProjeto::declaradoUtf8_data()
+{
+    QTest::addColumn<QByteArray>("prologo");
+    QTest::newRow("UTF-8") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    QTest::newRow("utf-8") << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+    QTest::newRow("marca de ordem") << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?>");
+}
+
+void TstArquivoProjeto::declaradoUtf8()
+{
+    QFETCH(QByteArray, prologo);
+    QByteArray arquivo = fixture(u"projeto-novo.xml"_s);
+    arquivo.replace("<?xml version=\"1.0\" standalone=\"yes\"?>  ", prologo);
+    arquivo.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena \xC3\xA9 \xE4\xB8\xAD\"");
+    TProjeto lido = projetoNovo();
+    QCOMPARE(LeProjeto(arquivo, lido), u"1"_s);
+    QCOMPARE(lido.NomeLocal[7], u"Cena é 中"_s);
+}
+
+void TstArquivoProjeto::recusados_data()
+{
+    QTest::addColumn<QByteArray>("arquivo");
+    QTest::addColumn<QString>("motivo");
+    const QByteArray bom = fixture(u"projeto-novo.xml"_s);
+    QByteArray a = bom;
+    a.replace("<FIELD attrname=\"TipoEntrada\" fieldtype=\"string\" WIDTH=\"9\"/>", "");
+    QTest::newRow("sem TipoEntrada") << a << u"TipoEntrada"_s;
+    a = bom;
+    a.replace("<FIELD attrname=\"NomeLocal\" fieldtype=\"string\"", "<FIELD attrname=\"NomeLocal\" fieldtype=\"i4\"");
+    QTest::newRow("NomeLocal não é string") << a << u"NomeLocal"_s;
+    a = bom;
+    a.replace("attrname=\"Saida7\"", "attrname=\"saida7\"");
+    QTest::newRow("nome em minúsculas") << a << u"Saida7"_s;
+    QTest::newRow("não é XML") << QByteArray("isto não é XML") << u"XML"_s;
+    QTest::newRow("vazio") << QByteArray() << u"vazio"_s;
+    QTest::newRow("outro elemento") << QByteArray("<?xml version=\"1.0\"?><projeto/>") << u"DATAPACKET"_s;
+    QTest::newRow("sem campos") << QByteArray("<DATAPACKET Version=\"2.0\"/>") << u"ModoEntrada"_s;
+    QTest::newRow("cortado") << bom.left(bom.size() / 2) << u"linha 1"_s;
+    a = bom;
+    a.replace("<?xml version=\"1.0\" standalone=\"yes\"?>  ",
+              "<?xml version=\"1.0\"?><!DOCTYPE DATAPACKET [<!ENTITY x \"xxxxxxxx\">]>");
+    QTest::newRow("DTD") << a << u"DTD"_s;
+    a = bom;
+    a.replace("standalone=\"yes\"", "encoding=\"ISO-8859-1\"");
+    QTest::newRow("outra codificação") << a << u"ISO-8859-1"_s;
+    a = bom;
+    a.replace("standalone=\"yes\"", "encoding=\"UTF-8\"");
+    a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena \xE9\"");
+    QTest::newRow("UTF-8 inválido") << a << u"linha 1"_s;
+    a = bom;
+    a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena &x;\"");
+    QTest::newRow("entidade desconhecida") << a << u"linha 1"_s;
+    QTest::newRow("lixo depois") << bom + "<ROW/>" << u"linha 1"_s;
+}
+
+void TstArquivoProjeto::recusados()
+{
+    QFETCH(QByteArray, arquivo);
+    QFETCH(QString, motivo);
+    TProjeto p = projetoVariado();
+    const TProjeto antes = p;
+    const QString erro = recusa([&] { LeProjeto(arquivo, p); });
+    QVERIFY2(erro.contains(motivo), qPrintable(erro));
+    QVERIFY(p == antes);
+}
+
+void TstArquivoProjeto::arquivoAusenteOuGrande()
+{
+    QTemporaryDir pasta;
+    TProjeto p = projetoVariado();
+    const TProjeto antes = p;
+    const QString ausente = pasta.filePath(u"nada.xml"_s);
+    QVERIFY(recusa([&] { LeProjeto(ausente, p); }).contains(ausente));
+    QFile grande(pasta.filePath(u"grande.xml"_s));
+    QVERIFY(grande.open(QIODevice::WriteOnly));
+    QVERIFY(grande.resize(LimiteDoArquivo + 1));
+    grande.close();
+    QVERIFY(recusa([&] { LeProjeto(grande.fileName(), p); }).contains(u"16 MiB"));
+    QVERIFY(p == antes);
+}
+
+void TstArquivoProjeto::outrasFormas()
+{
+    // Another writer: line breaks and indentation, fields in another order and of
+    // other widths, an extra field, attributes in another order, extra elements.
+    QByteArray campos;
+    QList<QByteArray> nomes{"TipoEntrada", "NomeLocal", "NomeSaida", "Extra"};
+    for (int j = 35; j >= 1; --j)
+        nomes << "Timer" + QByteArray::number(j) << "Saida" + QByteArray::number(j);
+    nomes << "TipoModulo" << "ModoEntrada";
+    for (const QByteArray &n : nomes)
+        campos += "    <FIELD WIDTH=\"99\" fieldtype=\"string\" attrname=\"" + n + "\" required=\"true\"/>\n";
+    QByteArray linha = "    <ROW NomeLocal=\"Uma cena com nome bem mais longo que quarenta letras\" Extra=\"x\" "
+                       "Timer2=\"14530A\" Saida2=\"ON\" ModoEntrada=\"Ativar/Desativar\" RowState=\"4\" "
+                       "TipoModulo=\"Cortina\"><Outro/></ROW>\n";
+    const QByteArray arquivo = "<?xml version=\"1.0\" standalone=\"yes\"?>\n<DATAPACKET Version=\"2.0\">\n"
+                               "  <!-- gerado por outro programa -->\n  <METADATA>\n   <FIELDS>\n" + campos +
+                               "   </FIELDS>\n   <PARAMS/>\n  </METADATA>\n  <Anexo a=\"1\"><b/></Anexo>\n"
+                               "  <ROWDATA>\n" + linha + "  </ROWDATA>\n</DATAPACKET>\n";
+    TProjeto p = projetoNovo();
+    QCOMPARE(LeProjeto(arquivo, p), u"Ativar/Desativar"_s);
+    QCOMPARE(p.NomeLocal[1], u"Uma cena com nome bem mais longo que quarenta letras"_s);
+    QCOMPARE(p.Saida[1][2], u"ON");
+    QCOMPARE(p.Horas[1][2], u"1");
+    QCOMPARE(p.Minutos[1][2], u"45");
+    QCOMPARE(p.Segundos[1][2], u"30");
+    QCOMPARE(p.Tipo[1][2], u"A");
+    QCOMPARE(p.Modulo[35], u"Cortina");
+    QVERIFY(p.Saida[1][1].isEmpty());
+    QVERIFY(p.TipoEntrada[1].isEmpty());
+}
+
+void TstArquivoProjeto::poucasLinhas_data()
+{
+    QTest::addColumn<int>("linhas");
+    QTest::newRow("nenhuma") << 0;
+    QTest::newRow("três") << 3;
+    QTest::newRow("trinta e cinco") << 35;
+    QTest::newRow("quarenta") << 40;
+}
+
+void TstArquivoProjeto::poucasLinhas()
+{
+    QFETCH(int, linhas);
+    QByteArray arquivo = fixture(u"projeto-novo.xml"_s);
+    const qsizetype inicio = arquivo.indexOf("<ROW ");
+    const qsizetype fim = arquivo.indexOf("</ROWDATA>");
+    QByteArray corpo;
+    for (int i = 1; i <= linhas; ++i)
+        corpo += "<ROW RowState=\"4\" ModoEntrada=\"modo " + QByteArray::number(i) + "\" Saida1=\"ON\"/>";
+    arquivo.replace(inicio, fim - inicio, corpo);
+    TProjeto p = projetoVariado();
+    const QString placa = LeProjeto(arquivo, p);
+    const int ultima = std::min(linhas, 36);
+    const QString modoDaUltima = linhas ? u"modo %1"_s.arg(ultima) : QString();
+    QCOMPARE(placa, modoDaUltima);
+    for (int e : indices35()) {
+        const QString esperado = linhas ? u"modo %1"_s.arg(std::min(e, linhas)) : QString();
+        QCOMPARE(p.Modo[e], esperado);
+        QCOMPARE(p.Saida[e][1], linhas ? u"ON"_s : QString());
+        QVERIFY(p.Saida[e][2].isEmpty());
+        QVERIFY(p.Horas[e][1].isEmpty());
+        QVERIFY(p.NomeSaida[e].isEmpty());
+    }
+}
+
+void TstArquivoProjeto::timerDeQuatroCaracteres()
+{
+    QByteArray arquivo = fixture(u"projeto-novo.xml"_s);
+    arquivo.replace("Timer5=\"00000D\"", "Timer5=\"1450\"");
+    TProjeto p = projetoNovo();
+    LeProjeto(arquivo, p);
+    QCOMPARE(p.Horas[1][5], u"1");
+    QCOMPARE(p.Minutos[1][5], u"45");
+    QCOMPARE(p.Segundos[1][5], u"0");
+    QVERIFY(p.Tipo[1][5].isEmpty());
+    QCOMPARE(p.Tipo[1][4], u"D");
+}
+
+void TstArquivoProjeto::larguras()
+{
+    TProjeto p = projetoSalvo();
+    p.Modo[1] = u"Ativar/Desativar"_s;
+    p.TipoEntrada[1] = u"Transicao"_s;
+    p.NomeLocal[1] = QString(45, u'c');
+    p.NomeSaida[1] = u"Uma saída de 25 letras..."_s;
+    p.Saida[1][1] = u"100%%"_s;
+    const QByteArray bytes = conteudoDoProjeto(p, u"12345678901234567890"_s);
+    TProjeto lido = projetoNovo();
+    QCOMPARE(LeProjeto(bytes, lido), u"1234567890123456"_s);
+    QCOMPARE(lido.Modo[1], u"Ativar/Desativar");
+    QCOMPARE(lido.TipoEntrada[1], u"Transicao");
+    QCOMPARE(lido.NomeLocal[1], QString(40, u'c'));
+    QCOMPARE(lido.NomeSaida[1], u"Uma saída de 25 letr"_s);
+    QCOMPARE(lido.Saida[1][1], u"100%");
+}
+
+void TstArquivoProjeto::tempos_data()
+{
+    QTest::addColumn<QStringList>("partes"); // hours, minutes, seconds, action
+    QTest::addColumn<QByteArray>("gravado"); // empty: the save is refused
+    QTest::newRow("padrão") << QStringList{u"0"_s, u"00"_s, u"00"_s, u"D"_s} << QByteArray("00000D");
+    QTest::newRow("minutos 5") << QStringList{u"1"_s, u"5"_s, u"30"_s, u"A"_s} << QByteArray("10530A");
+    QTest::newRow("segundos 7") << QStringList{u"0"_s, u"00"_s, u"7"_s, u"D"_s} << QByteArray("00007D");
+    QTest::newRow("ação vazia") << QStringList{u"0"_s, u"00"_s, u"00"_s, QString()} << QByteArray("00000");
+    QTest::newRow("minutos 100") << QStringList{u"1"_s, u"100"_s, u"00"_s, u"D"_s} << QByteArray();
+    QTest::newRow("horas vazias") << QStringList{QString(), u"00"_s, u"00"_s, u"D"_s} << QByteArray();
+    QTest::newRow("ação AA") << QStringList{u"0"_s, u"00"_s, u"00"_s, u"AA"_s} << QByteArray();
+    QTest::newRow("horas 10") << QStringList{u"10"_s, u"00"_s, u"00"_s, u"D"_s} << QByteArray();
+    QTest::newRow("minutos x") << QStringList{u"0"_s, u"x"_s, u"00"_s, u"D"_s} << QByteArray();
+}
+
+void TstArquivoProjeto::tempos()
+{
+    QFETCH(QStringList, partes);
+    QFETCH(QByteArray, gravado);
+    TProjeto p = projetoSalvo();
+    p.Horas[9][4] = partes[0];
+    p.Minutos[9][4] = partes[1];
+    p.Segundos[9][4] = partes[2];
+    p.Tipo[9][4] = partes[3];
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    const QString erro = recusa([&] { GravaProjeto(destino, p, u"1"_s); });
+    if (gravado.isEmpty()) {
+        QVERIFY2(erro.contains(u"entrada 9, saída 4"), qPrintable(erro));
+        QVERIFY2(erro.contains(u"horas \"%1\", minutos \"%2\""_s.arg(partes[0], partes[1])), qPrintable(erro));
+        QVERIFY(destino.data().isEmpty());
+        return;
+    }
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    QCOMPARE(valorNoArquivo(destino.data(), 9, "Timer4"), gravado);
+    TProjeto lido = projetoNovo();
+    LeProjeto(destino.data(), lido);
+    QCOMPARE(lido.Minutos[9][4].toInt(), partes[1].toInt());
+    QCOMPARE(lido.Tipo[9][4], partes[3]);
+}
+
+void TstArquivoProjeto::caracteresDeControle_data()
+{
+    QTest::addColumn<std::function<void(TProjeto &)>>("mudar");
+    QTest::addColumn<QString>("placa");
+    QTest::addColumn<QString>("onde");
+    using F = std::function<void(TProjeto &)>;
+    const F nada = [](TProjeto &) {};
+    QTest::newRow("nome da cena") << F([](TProjeto &p) { p.NomeLocal[3] = u"a\u0007b"_s; }) << u"1"_s
+                                  << u"o nome da cena da entrada 3"_s;
+    QTest::newRow("nome da saída") << F([](TProjeto &p) { p.NomeSaida[4] = u"\u001b"_s; }) << u"1"_s
+                                   << u"o nome da saída 4"_s;
+    QTest::newRow("valor") << F([](TProjeto &p) { p.Saida[2][5] = QString(QChar(0)); }) << u"1"_s
+                           << u"o valor da entrada 2, saída 5"_s;
+    QTest::newRow("placa") << nada << u"\u0001"_s << u"o número da placa"_s;
+    QTest::newRow("surrogate sozinho") << F([](TProjeto &p) { p.Modulo[6] = QString(QChar(0xD800)); })
+                                       << u"1"_s << u"o tipo de módulo da saída 6"_s;
+}
+
+void TstArquivoProjeto::caracteresDeControle()
+{
+    QFETCH(std::function<void(TProjeto &)>, mudar);
+    QFETCH(QString, placa);
+    QFETCH(QString, onde);
+    TProjeto p = projetoSalvo();
+    mudar(p);
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    const QString erro = recusa([&] { GravaProjeto(destino, p, placa); });
+    QVERIFY2(erro.contains(onde), qPrintable(erro));
+    QVERIFY(destino.data().isEmpty());
+}
+
+void TstArquivoProjeto::textoVazioSemAtributo()
+{
+    TProjeto p = projetoSalvo();
+    p.NomeSaida[2].clear();
+    p.Saida[2][2].clear();
+    const QByteArray bytes = conteudoDoProjeto(p, u"1"_s);
+    QCOMPARE(valorNoArquivo(bytes, 2, "NomeSaida"), QByteArray("(ausente)"));
+    QCOMPARE(valorNoArquivo(bytes, 2, "Saida2"), QByteArray("(ausente)"));
+    QCOMPARE(valorNoArquivo(bytes, 36, "TipoModulo"), QByteArray("(ausente)"));
+    QCOMPARE(valorNoArquivo(bytes, 36, "ModoEntrada"), QByteArray("1"));
+}
+
+void TstArquivoProjeto::falhaAoGravar_data()
+{
+    QTest::addColumn<QString>("caminho"); // under the test's folder
+    QTest::newRow("pasta que não existe") << u"nao-existe/p.xml"_s;
+    QTest::newRow("pasta que é um arquivo") << u"arquivo/p.xml"_s;
+}
+
+void TstArquivoProjeto::falhaAoGravar()
+{
+    QFETCH(QString, caminho);
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath(u"arquivo"_s));
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const QString completo = pasta.filePath(caminho);
+    const QString erro = recusa([&] { GravaProjeto(completo, projetoSalvo(), u"1"_s); });
+    QVERIFY2(erro.startsWith(u"Não foi possível gravar o arquivo \""_s + completo + u"\": "_s), qPrintable(erro));
+    QVERIFY(erro.size() > completo.size() + 40);
+}
+
+void TstArquivoProjeto::limiteDeTamanhoPreservaOAntigo()
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(u"projeto.xml"_s);
+    const QByteArray antigo = fixture(u"projeto-novo.xml"_s);
+    {
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(antigo);
+    }
+    // A real limit on file size, which holds for root too: the new file cannot be
+    // written past 4 KiB.
+    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const rlimit original = limite;
+    limite.rlim_cur = 4096;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limite) == 0);
+    const QString erro = recusa([&] { GravaProjeto(caminho, projetoVariado(), u"2"_s); });
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, anterior);
+    QVERIFY2(erro.contains(caminho), qPrintable(erro));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    COMPARAR_BYTES(f.readAll(), antigo);
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{u"projeto.xml"_s});
+}
+
+void TstArquivoProjeto::dispositivoQueFalha()
+{
+    DispositivoQueFalha destino(1000);
+    const QString erro = recusa([&] { GravaProjeto(destino, projetoSalvo(), u"1"_s); });
+    QVERIFY2(erro.contains(u"disco cheio"), qPrintable(erro));
+}
+
+QTEST_APPLESS_MAIN(TstArquivoProjeto)
+#include "tst_arquivo_projeto.moc"

@@ -1,0 +1,339 @@
+#include "bytes.h"
+#include "janela_aberta.h"
+#include "widgets.h"
+
+#include "projectfile/grava_projeto.h"
+#include "projectfile/le_projeto.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace usuario;
+
+namespace {
+
+QByteArray ler(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString salvoEm(const QString &caminho)
+{
+    return u"Programação salva em: "_s + caminho;
+}
+
+} // namespace
+
+class TstSalvarCarregar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void primeiroSalvarPedeONome();
+    void cancelarOPrimeiroSalvar();
+    void salvarComoDepoisDeSalvar();
+    void nomesEPlacaVaoParaOArquivo();
+    void falhaAoSalvarComo();
+    void falhaAoSalvarDepoisDoDialogo();
+    void tempoQueNaoCabeNaoGrava();
+    void salvarMudarCarregar();
+    void carregarMantemAEntradaMostrada();
+    void arquivoRuimNaoMudaNada_data();
+    void arquivoRuimNaoMudaNada();
+    void cancelarCarregar();
+    void carregarComJanelaDeModulosAberta();
+
+private:
+    void clicar(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void salvar() { clicar(m_j->c().Button4); }
+    void salvarComo() { clicar(m_j->c().Button2); }
+    void carregar() { clicar(m_j->c().Button3); }
+    QString arquivo(const QString &nome) { return m_pasta->filePath(nome); }
+    QString placa() { return m_j->c().cmbPlaca->texto(); }
+
+    std::unique_ptr<JanelaAberta> m_j;
+    std::unique_ptr<QTemporaryDir> m_pasta;
+    TProjeto &p() { return m_j->projeto(); }
+    InteracaoFalsa &ui() { return m_j->ui; }
+};
+
+void TstSalvarCarregar::init()
+{
+    m_j = std::make_unique<JanelaAberta>();
+    QVERIFY(m_j->pronta);
+    m_pasta = std::make_unique<QTemporaryDir>();
+}
+
+void TstSalvarCarregar::cleanup()
+{
+    m_j.reset();
+    m_pasta.reset();
+}
+
+void TstSalvarCarregar::primeiroSalvarPedeONome()
+{
+    const QString caminho = arquivo(u"casa.xml"_s);
+    ui().respostas.enqueue(caminho);
+    salvar();
+    QCOMPARE(ui().dialogos.size(), 1);
+    const OpcoesArquivo o = ui().dialogos.first();
+    QCOMPARE(o.titulo, u"Ombrix - Salvar projeto");
+    QCOMPARE(o.pasta, p().FilePath);
+    QVERIFY(!o.pasta.isEmpty());
+    QCOMPARE(o.filtro, u"Arquivo XML|*.xml");
+    QCOMPARE(o.sufixoPadrao, u"xml");
+    QCOMPARE(ui().mensagens, QStringList{salvoEm(caminho)});
+    QCOMPARE(m_j->c().Label1->text(), caminho);
+    QVERIFY(p().Ja_Salvo);
+    QCOMPARE(p().Local_Salvo, caminho);
+    COMPARAR_BYTES(ler(caminho), conteudoDoProjeto(p(), u"1"_s));
+
+    // The second "Salvar" writes to the same file without a dialog.
+    QVERIFY(escolher(m_j->c().cmbSaida[1], u"ON"_s));
+    salvar();
+    QCOMPARE(ui().dialogos.size(), 1);
+    QCOMPARE(ui().mensagens, (QStringList{salvoEm(caminho), salvoEm(caminho)}));
+    COMPARAR_BYTES(ler(caminho), conteudoDoProjeto(p(), u"1"_s));
+    QVERIFY(ler(caminho).contains("Saida1=\"ON\""));
+}
+
+void TstSalvarCarregar::cancelarOPrimeiroSalvar()
+{
+    salvar();
+    QCOMPARE(ui().mensagens, QStringList{u"O projeto não foi salvo"_s});
+    QVERIFY(!p().Ja_Salvo);
+    QVERIFY(p().Local_Salvo.isEmpty());
+    QVERIFY(m_j->c().Label1->text().isEmpty());
+    salvarComo();
+    QCOMPARE(ui().mensagens.size(), 2);
+    QCOMPARE(ui().mensagens.last(), u"O projeto não foi salvo");
+    // The next "Salvar" asks again.
+    ui().respostas.enqueue(arquivo(u"a.xml"_s));
+    salvar();
+    QCOMPARE(ui().dialogos.size(), 3);
+    QVERIFY(QFile::exists(arquivo(u"a.xml"_s)));
+}
+
+void TstSalvarCarregar::salvarComoDepoisDeSalvar()
+{
+    const QString a = arquivo(u"a.xml"_s), b = arquivo(u"b.xml"_s);
+    ui().respostas.enqueue(a);
+    salvar();
+    const QByteArray conteudoDeA = ler(a);
+    QVERIFY(escolher(m_j->c().cmbTipo[2], u"A"_s));
+    ui().respostas.enqueue(b);
+    salvarComo();
+    QCOMPARE(ui().dialogos.size(), 2);
+    QCOMPARE(ui().dialogos.last().pasta, p().FilePath);
+    QCOMPARE(p().Local_Salvo, b);
+    QCOMPARE(m_j->c().Label1->text(), b);
+    QVERIFY(escolher(m_j->c().cmbTipo[3], u"A"_s));
+    salvar();
+    QCOMPARE(ui().dialogos.size(), 2);
+    COMPARAR_BYTES(ler(b), conteudoDoProjeto(p(), u"1"_s));
+    COMPARAR_BYTES(ler(a), conteudoDeA);
+}
+
+void TstSalvarCarregar::nomesEPlacaVaoParaOArquivo()
+{
+    CampoTexto *nome = m_j->c().Edit[5];
+    nome->campo()->selectAll();
+    QTest::keyClicks(nome, u"Luz da varanda de tras!!"_s);
+    substituir(m_j->c().cmbPlaca, u"Placa numero 123456"_s);
+    ui().respostas.enqueue(arquivo(u"n.xml"_s));
+    salvarComo();
+    QCOMPARE(p().NomeSaida[5], u"Luz da varanda de tras!!");
+    QCOMPARE(p().NomeSaida[6], u"Saida 6");
+    TProjeto lido = projetoNovo();
+    QCOMPARE(LeProjeto(arquivo(u"n.xml"_s), lido), u"Placa numero 123"_s);
+    QCOMPARE(lido.NomeSaida[5], u"Luz da varanda de tr"_s);
+}
+
+void TstSalvarCarregar::falhaAoSalvarComo()
+{
+    const QString caminho = arquivo(u"nao-existe/x.xml"_s);
+    ui().respostas.enqueue(caminho);
+    salvarComo();
+    QVERIFY(ui().mensagens.isEmpty());
+    QCOMPARE(ui().erros.size(), 1);
+    QVERIFY2(ui().erros.first().contains(caminho), qPrintable(ui().erros.first()));
+    QVERIFY(!p().Ja_Salvo);
+    QVERIFY(p().Local_Salvo.isEmpty());
+    QVERIFY(m_j->c().Label1->text().isEmpty());
+}
+
+void TstSalvarCarregar::falhaAoSalvarDepoisDoDialogo()
+{
+    const QString caminho = arquivo(u"falta/x.xml"_s);
+    ui().respostas.enqueue(caminho);
+    salvar();
+    QCOMPARE(ui().erros.size(), 1);
+    QVERIFY(ui().mensagens.isEmpty());
+    // "Salvar" whose dialog was shown keeps the chosen path: the next one tries it again.
+    QVERIFY(p().Ja_Salvo);
+    QCOMPARE(p().Local_Salvo, caminho);
+    QVERIFY(m_j->c().Label1->text().isEmpty());
+    QVERIFY(QDir().mkpath(arquivo(u"falta"_s)));
+    salvar();
+    QCOMPARE(ui().dialogos.size(), 1);
+    QCOMPARE(ui().mensagens, QStringList{salvoEm(caminho)});
+    QVERIFY(QFile::exists(caminho));
+}
+
+void TstSalvarCarregar::tempoQueNaoCabeNaoGrava()
+{
+    const QString caminho = arquivo(u"t.xml"_s);
+    ui().respostas.enqueue(caminho);
+    salvar();
+    const QByteArray antes = ler(caminho);
+    substituir(m_j->c().cmbOpcoes, u"8"_s);
+    apagar(m_j->c().cmbHoras[2]);
+    salvar();
+    QCOMPARE(ui().erros.size(), 1);
+    QVERIFY2(ui().erros.first().contains(u"entrada 8, saída 2"), qPrintable(ui().erros.first()));
+    QCOMPARE(ui().mensagens.size(), 1);
+    COMPARAR_BYTES(ler(caminho), antes);
+}
+
+void TstSalvarCarregar::salvarMudarCarregar()
+{
+    const QString caminho = arquivo(u"s.xml"_s);
+    substituir(m_j->c().cmbOpcoes, u"3"_s);
+    QVERIFY(escolher(m_j->c().cmbSaida[9], u"OFF"_s));
+    QVERIFY(escolher(m_j->c().cmbHoras[9], u"1"_s));
+    substituir(m_j->c().cmbSegundos[9], u"15"_s);
+    QVERIFY(escolher(m_j->c().cmbTipoEntrada, u"Transicao"_s));
+    m_j->c().Local->selectAll();
+    QTest::keyClicks(m_j->c().Local, u"Jantar"_s);
+    m_j->c().Edit[9]->campo()->selectAll();
+    QTest::keyClicks(m_j->c().Edit[9], u"Abajur"_s);
+    p().Modulo[11] = u"LED"_s;
+    QVERIFY(escolher(m_j->c().cmbPlaca, u"4"_s));
+    ui().respostas.enqueue(caminho);
+    salvarComo();
+    const TProjeto salvo = p();
+
+    // Change everything that was saved, then load it back.
+    QVERIFY(escolher(m_j->c().cmbSaida[9], u"NP"_s));
+    QVERIFY(escolher(m_j->c().cmbHoras[9], u"0"_s));
+    QVERIFY(escolher(m_j->c().cmbTipoEntrada, u"Pulso NA"_s));
+    m_j->c().Local->setText(u"x"_s);
+    m_j->c().Edit[9]->definirTexto(u"y"_s);
+    p().Modulo[11] = u"Rele"_s;
+    QVERIFY(escolher(m_j->c().cmbPlaca, u"2"_s));
+    ui().respostas.enqueue(caminho);
+    carregar();
+    QCOMPARE(ui().dialogos.last().titulo, u"Ombrix - Carregar Projeto");
+    QCOMPARE(ui().dialogos.last().pasta, p().FilePath);
+    QCOMPARE(ui().dialogos.last().filtro, u"Arquivo XML|*.xml");
+    QVERIFY(p() == salvo);
+    QCOMPARE(placa(), u"4");
+    QCOMPARE(m_j->c().cmbSaida[9]->texto(), u"OFF");
+    QCOMPARE(m_j->c().cmbHoras[9]->texto(), u"1");
+    QCOMPARE(m_j->c().cmbSegundos[9]->texto(), u"15");
+    QCOMPARE(m_j->c().Local->text(), u"Jantar");
+    QCOMPARE(m_j->c().Edit[9]->texto(), u"Abajur");
+    QCOMPARE(m_j->c().Label1->text(), caminho);
+    QVERIFY(ui().erros.isEmpty());
+}
+
+void TstSalvarCarregar::carregarMantemAEntradaMostrada()
+{
+    TProjeto outro = projetoNovo();
+    outro.Saida[7][1] = u"ON"_s;
+    outro.NomeLocal[7] = u"Sete"_s;
+    outro.NomeSaida[2] = u"Corredor"_s;
+    const QString caminho = arquivo(u"o.xml"_s);
+    GravaProjeto(caminho, outro, u"6"_s);
+    substituir(m_j->c().cmbOpcoes, u"7"_s);
+    ui().respostas.enqueue(caminho);
+    carregar();
+    QCOMPARE(m_j->c().cmbOpcoes->texto(), u"7");
+    QCOMPARE(m_j->c().cmbSaida[1]->texto(), u"ON");
+    QCOMPARE(m_j->c().Local->text(), u"Sete");
+    QCOMPARE(m_j->c().Edit[2]->texto(), u"Corredor");
+    QCOMPARE(placa(), u"6");
+    QVERIFY(p().Ja_Salvo);
+    QCOMPARE(p().Local_Salvo, caminho);
+    QVERIFY(ui().mensagens.isEmpty());
+    // "Salvar" after a load writes over the loaded file without a dialog.
+    salvar();
+    QCOMPARE(ui().dialogos.size(), 1);
+    QCOMPARE(ui().mensagens, QStringList{salvoEm(caminho)});
+}
+
+void TstSalvarCarregar::arquivoRuimNaoMudaNada_data()
+{
+    QTest::addColumn<QByteArray>("conteudo"); // empty: the file does not exist
+    QTest::newRow("inexistente") << QByteArray();
+    QTest::newRow("não é XML") << QByteArray("texto qualquer");
+    QTest::newRow("sem NomeLocal") << QByteArray("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                                                 "<FIELD attrname=\"ModoEntrada\" fieldtype=\"string\" WIDTH=\"16\"/>"
+                                                 "</FIELDS></METADATA><ROWDATA/></DATAPACKET>");
+}
+
+void TstSalvarCarregar::arquivoRuimNaoMudaNada()
+{
+    QFETCH(QByteArray, conteudo);
+    const QString caminho = arquivo(u"ruim.xml"_s);
+    if (!conteudo.isEmpty()) {
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    ui().respostas.enqueue(arquivo(u"antes.xml"_s));
+    salvarComo();
+    QVERIFY(escolher(m_j->c().cmbSaida[3], u"ON"_s));
+    m_j->c().Edit[3]->definirTexto(u"Não salvo"_s);
+    ui().limpar();
+    const TProjeto antes = p();
+    ui().respostas.enqueue(caminho);
+    carregar();
+    QCOMPARE(ui().mensagens, QStringList{u"O projeto selecionado não é suportado por esta versão do "
+                                         u"aplicativo. Utilize a versão 1.4."_s});
+    QVERIFY(ui().erros.isEmpty());
+    QVERIFY(p() == antes);
+    QCOMPARE(m_j->c().Label1->text(), arquivo(u"antes.xml"_s));
+    QCOMPARE(m_j->c().cmbSaida[3]->texto(), u"ON");
+    QCOMPARE(m_j->c().Edit[3]->texto(), u"Não salvo");
+    QVERIFY(m_j->janelas->formComboBox.isVisible());
+}
+
+void TstSalvarCarregar::cancelarCarregar()
+{
+    const TProjeto antes = p();
+    carregar();
+    QCOMPARE(ui().dialogos.size(), 1);
+    QVERIFY(ui().mensagens.isEmpty());
+    QVERIFY(p() == antes);
+}
+
+void TstSalvarCarregar::carregarComJanelaDeModulosAberta()
+{
+    TProjeto outro = projetoNovo();
+    outro.Modulo[4] = u"Dimmer"_s;
+    outro.Saida[1][4] = u"50%"_s;
+    const QString caminho = arquivo(u"m.xml"_s);
+    GravaProjeto(caminho, outro, u"1"_s);
+    QTest::mouseClick(m_j->c().Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_j->form1()));
+    ui().respostas.enqueue(caminho);
+    carregar();
+    QCOMPARE(m_j->form1().cmbModulo()[4]->texto(), u"Rele");
+    QCOMPARE(p().Modulo[4], u"Dimmer");
+    // A later commit writes the boxes back and clears the outputs that differ.
+    QTest::mouseClick(m_j->form1().findChild<QPushButton *>(u"btnSair"_s), Qt::LeftButton);
+    QCOMPARE(p().Modulo[4], u"Rele");
+    QCOMPARE(p().Saida[1][4], u"NP");
+}
+
+QTEST_MAIN(TstSalvarCarregar)
+#include "tst_salvar_carregar.moc"
