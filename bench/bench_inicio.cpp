@@ -46,13 +46,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString filho = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_inicio_filho");
     constexpr int Vezes = 21;
-    std::vector<double> tOmbrix, tVazio, mOmbrix, mVazio;
+    std::vector<double> tOmbrix, tVazio, tRotulo, mOmbrix, mVazio, mRotulo;
     iniciar(filho, QStringLiteral("vazio")); // warms the file cache
     for (int i = 0; i < Vezes; ++i) {
         const Medida o = iniciar(filho, QStringLiteral("ombrix"));
         const Medida v = iniciar(filho, QStringLiteral("vazio"));
-        if (o.ms < 0 || v.ms < 0)
+        const Medida r = iniciar(filho, QStringLiteral("rotulo"));
+        if (o.ms < 0 || v.ms < 0 || r.ms < 0)
             return 1;
+        tRotulo.push_back(r.ms);
+        mRotulo.push_back(double(r.kib));
         tOmbrix.push_back(o.ms);
         tVazio.push_back(v.ms);
         mOmbrix.push_back(double(o.kib));
@@ -64,5 +67,7 @@ int main(int argc, char **argv)
                 "razão %.2f (meta: até 1,5)\n", to, tv, to / tv);
     std::printf("memória residente máxima até a janela mostrada: ombrix %.0f KiB, janela vazia "
                 "%.0f KiB, razão %.2f (meta: até 1,3)\n", mo, mv, mo / mv);
+    std::printf("referência, a mesma janela vazia com um rótulo (o início do sistema de fontes): "
+                "%.1f ms, %.0f KiB\n", mediana(tRotulo), mediana(mRotulo));
     return 0;
 }

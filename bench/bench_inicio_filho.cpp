@@ -1,9 +1,11 @@
 // Started by bench_inicio: "ombrix" runs the tool's start-up, "vazio" shows an empty
-// QWidget of the same size. Once the window has been painted it prints its peak
+// QWidget of the same size, "rotulo" the same with one label (what drawing any text
+// costs: the font system's start). Once the window has been painted it prints its peak
 // resident memory (KiB) and quits.
 #include "app/aplicacao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,6 +48,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QWidget w;
     w.resize(1016, 552);
+    if (argc > 1 && std::strcmp(argv[1], "rotulo") == 0)
+        new QLabel(QStringLiteral("Entrada:"), &w);
     w.installEventFilter(&aoPintar);
     w.show();
     return app.exec();

@@ -6,7 +6,7 @@
 #   scripts/deps.sh fuzz     the same, plus clang for the fuzz targets
 set -eu
 
-packages="cmake make g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation2"
+packages="cmake make g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation2 dpkg-dev desktop-file-utils file"
 case "${1:-}" in
 bench) packages="$packages xvfb xauth" ;;
 fuzz) packages="$packages clang libclang-rt-14-dev" ;;

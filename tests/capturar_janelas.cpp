@@ -1,11 +1,67 @@
-// Grabs both windows to PNG files, as a person would see them: capturar_janelas PASTA
+// Writes the pictures of docs/: both windows as the tool starts, and the steps of the
+// installers' guide. capturar_janelas PASTA (run with QT_QPA_PLATFORM=offscreen)
 #include "interacao_falsa.h"
+#include "widgets.h"
 
 #include "editor/janelas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
-#include <QTest>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace {
+
+bool salvar(QWidget &w, const QDir &pasta, const char *nome)
+{
+    QApplication::processEvents();
+    return w.grab().save(pasta.filePath(QString::fromLatin1(nome)));
+}
+
+// The window with the box's open list drawn where it stands on the screen.
+bool salvarComLista(QWidget &janela, CaixaCombinacao *caixa, const QDir &pasta, const char *nome)
+{
+    caixa->showPopup();
+    QApplication::processEvents();
+    QWidget *lista = caixa->view()->window();
+    QPixmap imagem = janela.grab();
+    QPainter pintor(&imagem);
+    pintor.drawPixmap(janela.mapFromGlobal(lista->mapToGlobal(QPoint())), lista->grab());
+    pintor.end();
+    caixa->hidePopup();
+    return imagem.save(pasta.filePath(QString::fromLatin1(nome)));
+}
+
+void programarExemplo(Janelas &j)
+{
+    ControlesPrincipal &c = j.formComboBox.controles();
+    TProjeto &p = j.projeto;
+    p.Modulo[1] = QStringLiteral("Dimmer");
+    p.Modulo[2] = QStringLiteral("Dimmer");
+    p.Modulo[5] = QStringLiteral("Cortina");
+    const char16_t *nomes[] = {u"Lustre sala", u"Spots sala", u"Abajur", u"Varanda", u"Cortina sala"};
+    for (int n = 1; n <= 5; ++n) {
+        c.Edit[n]->definirTexto(QString::fromUtf16(nomes[n - 1]));
+        p.NomeSaida[n] = c.Edit[n]->texto();
+    }
+    p.Saida[3][1] = QStringLiteral("30%");
+    p.Saida[3][2] = QStringLiteral("50%");
+    p.Saida[3][3] = QStringLiteral("ON");
+    p.Saida[3][4] = QStringLiteral("OFF");
+    p.Saida[3][5] = QStringLiteral("ON");
+    p.Horas[3][4] = QStringLiteral("1");
+    p.Minutos[3][4] = QStringLiteral("30");
+    p.Tipo[3][4] = QStringLiteral("A");
+    p.Segundos[3][3] = QStringLiteral("10");
+    p.NomeLocal[3] = QStringLiteral("Jantar");
+    p.Modo[3] = QStringLiteral("Ativar/Desativar");
+    c.cmbOpcoes->definirTexto(QStringLiteral("3"));
+    j.formComboBox.atualizarEntrada();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -14,13 +70,33 @@ int main(int argc, char **argv)
     InteracaoFalsa ui;
     Janelas j(ui);
     j.formComboBox.show();
-    if (!QTest::qWaitForWindowExposed(&j.formComboBox))
-        return 1;
     j.Form1.abrir();
-    if (!QTest::qWaitForWindowExposed(&j.Form1))
+    if (!QTest::qWaitForWindowExposed(&j.formComboBox) || !QTest::qWaitForWindowExposed(&j.Form1))
         return 1;
-    QApplication::processEvents();
-    const bool ok = j.formComboBox.grab().save(pasta.filePath(QStringLiteral("janela-principal.png")))
-                    && j.Form1.grab().save(pasta.filePath(QStringLiteral("janela-modulos.png")));
+    bool ok = salvar(j.formComboBox, pasta, "janela-principal.png") && salvar(j.Form1, pasta, "janela-modulos.png");
+
+    programarExemplo(j);
+    ControlesPrincipal &c = j.formComboBox.controles();
+    j.formComboBox.activateWindow();
+    if (!QTest::qWaitForWindowActive(&j.formComboBox))
+        return 1;
+    ok = ok && salvar(j.formComboBox, pasta, "guia-entrada.png");
+    usuario::focar(c.cmbSaida[3]);
+    ok = ok && salvarComLista(j.formComboBox, c.cmbSaida[3], pasta, "guia-valores.png");
+    usuario::focar(c.cmbSaida[1]);
+    ok = ok && salvarComLista(j.formComboBox, c.cmbSaida[1], pasta, "guia-niveis.png");
+
+    j.Form1.hide();
+    j.Form1.abrir();
+    ok = ok && salvar(j.Form1, pasta, "guia-modulos.png");
+    j.Form1.hide();
+
+    c.mostrarCaminho(QStringLiteral("/home/instalador/Documentos/casa-silva.xml"));
+    c.ComboBoxPorta->setCurrentIndex(0);
+    for (QWidget *w : c.bloqueadosNoEnvio())
+        w->setEnabled(false);
+    c.ProgressBar1->setMaximum(2555);
+    c.ProgressBar1->setValue(1400);
+    ok = ok && salvar(j.formComboBox, pasta, "guia-envio.png");
     return ok ? 0 : 1;
 }

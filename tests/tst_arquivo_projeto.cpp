@@ -134,6 +134,7 @@ private slots:
     void recusados();
     void arquivoAusenteOuGrande();
     void outrasFormas();
+    void arquivoDeOutroEscritor();
     void poucasLinhas_data();
     void poucasLinhas();
     void timerDeQuatroCaracteres();
@@ -307,6 +308,29 @@ void TstArquivoProjeto::outrasFormas()
     QCOMPARE(p.Modulo[35], u"Cortina");
     QVERIFY(p.Saida[1][1].isEmpty());
     QVERIFY(p.TipoEntrada[1].isEmpty());
+}
+
+void TstArquivoProjeto::arquivoDeOutroEscritor()
+{
+    TProjeto p = projetoNovo();
+    QCOMPARE(LeProjeto(fixture(u"outro-escritor-utf8.xml"_s), p), u"3"_s);
+    QCOMPARE(p.Modulo[1], u"Dimmer");
+    QCOMPARE(p.Saida[1][1], u"50%");
+    QCOMPARE(p.Horas[1][1], u"1");
+    QCOMPARE(p.Minutos[1][1], u"01");
+    QCOMPARE(p.Segundos[1][1], u"30");
+    QCOMPARE(p.Tipo[1][1], u"A");
+    QCOMPARE(p.NomeSaida[1], u"Iluminação da sala"_s);
+    QCOMPARE(p.NomeLocal[1], u"Jantar à luz de velas"_s);
+    QCOMPARE(p.TipoEntrada[2], u"Transicao");
+    QCOMPARE(p.Modo[2], u"Ativar/Desativar");
+    // Inputs past the third row take the third row's values.
+    for (int e = 3; e <= 35; ++e) {
+        QCOMPARE(p.Modulo[e], u"LED");
+        QCOMPARE(p.Saida[e][3], u"OFF");
+        QCOMPARE(p.Minutos[e][3], u"45");
+        QVERIFY(p.Saida[e][1].isEmpty());
+    }
 }
 
 void TstArquivoProjeto::poucasLinhas_data()

@@ -1,6 +1,7 @@
 #include "download/decodificador.h"
 #include "download/stream.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +12,7 @@ class TstDecodificador : public QObject
 
 private slots:
     void devolveOQueFoiCodificado();
+    void imagemGuardada();
     void recusa_data();
     void recusa();
 };
@@ -40,6 +42,23 @@ void TstDecodificador::devolveOQueFoiCodificado()
     }
     QCOMPARE(d.tempo[3][7], qint16(-31795));
     QCOMPARE(d.placa, quint8('5'));
+}
+
+void TstDecodificador::imagemGuardada()
+{
+    QFile f(QStringLiteral(OMBRIX_FIXTURES "/imagem-nova.bin"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const ImagemDecodificada d = decodificarImagem(f.readAll());
+    for (int e : indices35()) {
+        QCOMPARE(d.modulo[e], quint8(0));
+        QCOMPARE(d.modo[e], quint8(0));
+        QCOMPARE(d.tipoEntrada[e], quint8(0));
+        for (int s : indices35()) {
+            QCOMPARE(d.nivel[e][s], quint8(255));
+            QCOMPARE(d.tempo[e][s], qint16(0));
+        }
+    }
+    QCOMPARE(d.placa, quint8('1'));
 }
 
 void TstDecodificador::recusa_data()
