@@ -7,9 +7,9 @@
 #include "model/conversao.h"
 #include "model/cp1252.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCloseEvent>
 #include <QShowEvent>
 #include <QStandardPaths>
 
