@@ -84,7 +84,7 @@ PartesTempo partesDoTimer(const TProjeto &p, int e, int s)
                     .arg(descrever(PrimeiroTimer + s - 1, e), citar(p.Horas[e][s]),
                          citar(p.Minutos[e][s]), citar(p.Segundos[e][s]), citar(p.Tipo[e][s])));
     }
-    return cortarTimer(gravado);
+    return partes;
 }
 
 // Appends a value escaped for an attribute: the nine fixed references, other
