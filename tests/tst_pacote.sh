@@ -3,8 +3,10 @@
 # binaries, the menu entry and the icon are where the desktop looks for them, and
 # that the unpacked tools run.
 set -eu
+# $1: the folder CPack wrote into; $2: the version. CPack names the architecture.
+set -- "$1"/ombrix_"$2"_*.deb
+[ "$#" -eq 1 ] && [ -f "$1" ] || { echo "pacote não encontrado, ou mais de um: $*"; exit 1; }
 deb=$1
-[ -f "$deb" ] || { echo "pacote não encontrado: $deb (rode make package)"; exit 1; }
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
 dpkg-deb -x "$deb" "$pasta"
