@@ -1,41 +1,54 @@
-# The two commands of the README: `make run` and `make test`. Each first installs
-# what is missing (scripts/deps.sh), then configures and builds.
+# The README's two commands, `./make run` and `./make test`: the script `make` beside
+# this file installs make itself, then calls this Makefile, which works alone
+# wherever make is installed (`make test`, as CI does). Each target first installs
+# what is missing (scripts/deps.sh), then configures and builds what it needs:
+# `run` only the tool, `test` everything.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# CI builds with warnings as errors: make test WERROR=ON.
+WERROR ?= OFF
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
+# No "Entering directory" lines from the makefiles that CMake generates.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test test-sanitizers bench package fuzz clean
+configurar = @cmake -S . -B $(1) -DOMBRIX_WERROR=$(WERROR) $(CMAKE_FLAGS) $(2) >/dev/null
+
+.PHONY: all deps configure build run test test-sanitizers bench package fuzz clean
 
 all: build
 
 deps:
 	@sh scripts/deps.sh
 
-build: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+configure: deps
+	$(call configurar,$(BUILD))
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target ombrix
 	$(BUILD)/src/ombrix
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps
-	@cmake -S . -B $(BUILD)-asan -DOMBRIX_SANITIZERS=ON $(CMAKE_FLAGS) >/dev/null
+	$(call configurar,$(BUILD)-asan,-DOMBRIX_SANITIZERS=ON)
 	@cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
 package: build
-	@cmake --build $(BUILD) --target package
+	@cmake --build $(BUILD) --target package >/dev/null
 	@ls $(BUILD)/ombrix_*.deb
 
-# Each libFuzzer target for FUZZ_SECONDS (60 by default).
-fuzz:
+# Each libFuzzer target for FUZZ_SECONDS (60 by default); the corpus stays in
+# $(BUILD)-fuzz/fuzz-corpus.
+fuzz: deps
 	@sh scripts/deps.sh fuzz
-	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DOMBRIX_FUZZ=ON >/dev/null
+	$(call configurar,$(BUILD)-fuzz,-DCMAKE_CXX_COMPILER=clang++ -DOMBRIX_FUZZ=ON -DBUILD_TESTING=OFF)
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_le_projeto fuzz_decodificador
 	@sh fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 

@@ -10,4 +10,5 @@ if [ -n "${OMBRIX_MAKE_SH:-}" ]; then
     echo "o make do sistema não foi encontrado no PATH" >&2
     exit 1
 fi
-OMBRIX_MAKE_SH=1 exec make "$@"
+export OMBRIX_MAKE_SH=1
+exec make "$@"
