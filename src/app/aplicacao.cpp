@@ -1,5 +1,6 @@
 #include "aplicacao.h"
 
+#include "icone.h"
 #include "interacao_qt.h"
 
 #include "editor/centralizar.h"
@@ -12,6 +13,7 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
     QApplication app(argc, argv);
     // The name alone, not a display name: Qt would append a display name to every title.
     QApplication::setApplicationName(tituloAplicacao());
+    QApplication::setWindowIcon(iconeOmbrix());
 
     InteracaoQt interacao;
     Janelas janelas(interacao);
