@@ -1,7 +1,8 @@
 #!/bin/sh
 # Unpacks the built Debian package into a temporary folder and checks that the
-# binaries, the menu entry and the icon are where the desktop looks for them, and
-# that the unpacked tools run.
+# binaries, the menu entry and the icons are where the desktop looks for them, the
+# files Debian policy asks for, the HTML guide with its pictures, the dependencies,
+# that lintian finds no error, and that the unpacked tools run.
 set -eu
 # $1: the folder CPack wrote into; $2: the version. CPack names the architecture.
 set -- "$1"/ombrix_"$2"_*.deb
@@ -19,8 +20,15 @@ entrada=$pasta/usr/share/applications/ombrix.desktop
 [ -f "$entrada" ] || falha "falta a entrada do menu"
 [ -f "$pasta/usr/share/icons/hicolor/scalable/apps/ombrix.svg" ] || falha "falta o ícone"
 grep -q '<svg' "$pasta/usr/share/icons/hicolor/scalable/apps/ombrix.svg" || falha "o ícone não é SVG"
-[ -f "$pasta/usr/share/doc/ombrix/README.md" ] || falha "falta o README"
-[ -f "$pasta/usr/share/doc/ombrix/docs/guia.md" ] || falha "falta o guia"
+for n in 16 24 32 48 64 128 256; do
+    png=$pasta/usr/share/icons/hicolor/${n}x$n/apps/ombrix.png
+    file "$png" | grep -q "PNG image data, $n x $n," || falha "ícone de $n px: $(file "$png")"
+done
+doc=$pasta/usr/share/doc/ombrix
+[ -f "$doc/README.md" ] || falha "falta o README"
+for f in janela-principal.png janela-modulos.png; do
+    [ -f "$doc/docs/$f" ] || falha "falta a figura $f do README"
+done
 desktop-file-validate "$entrada" || falha "entrada do menu inválida"
 grep -qx 'Name=Ombrix' "$entrada" || falha "nome da entrada"
 grep -qx 'Icon=ombrix' "$entrada" || falha "ícone da entrada"
@@ -29,10 +37,59 @@ grep -q '^Comment=.\+' "$entrada" || falha "comentário da entrada"
 programa=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entrada")
 [ -x "$pasta/usr/bin/$programa" ] || falha "Exec=$programa não está em usr/bin"
 
+# Each name a dependency of its own, not part of a longer one.
 depende=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6widgets6 libqt6serialport6 qt6-qpa-plugins; do
-    echo "$depende" | grep -q "$lib" || falha "o pacote não depende de $lib: $depende"
+for p in libqt6core6 libqt6widgets6 libqt6serialport6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+    echo "$depende" | tr ',' '\n' | grep -Eq "^ *$p( \(.*\))? *$" || falha "o pacote não depende de $p: $depende"
 done
+
+# copyright: machine-readable (DEP-5), every file under one licence whose text is given.
+copyright=$doc/copyright
+[ -f "$copyright" ] || falha "falta o copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || falha "copyright não está no formato DEP-5"
+grep -qx 'Files: \*' "$copyright" || falha "copyright sem 'Files: *'"
+licenca=$(sed -n 's/^License: //p' "$copyright" | head -1)
+[ -n "$licenca" ] || falha "copyright sem licença"
+grep -qx "License: $licenca" "$copyright" && [ "$(grep -c "^License: $licenca\$" "$copyright")" -eq 2 ] \
+    || falha "copyright sem o texto da licença $licenca"
+grep -q '^ Permission is hereby granted' "$copyright" || falha "copyright sem o texto da licença"
+
+# changelog.gz: gzip -9n (no name, no time, maximum compression), Debian format, this version.
+changelog=$doc/changelog.gz
+[ -f "$changelog" ] || falha "falta o changelog.gz"
+gzip -t "$changelog" || falha "changelog.gz não é gzip"
+cabecalho=$(od -An -tx1 -N10 "$changelog" | tr -d ' \n')
+case $cabecalho in
+1f8b08[0-9a-f][0-9a-f]0000000002*) ;;
+*) falha "changelog.gz não foi comprimido com gzip -9n: cabeçalho $cabecalho" ;;
+esac
+[ $(( 0x$(echo "$cabecalho" | cut -c7-8) & 8 )) -eq 0 ] || falha "changelog.gz guarda o nome do arquivo"
+gzip -dc "$changelog" >"$pasta/changelog"
+versao=$(dpkg-deb -f "$deb" Version)
+[ "$(dpkg-parsechangelog -l "$pasta/changelog" -S Version)" = "$versao" ] || falha "o changelog não começa pela versão $versao"
+[ "$(dpkg-parsechangelog -l "$pasta/changelog" -S Source)" = ombrix ] || falha "o changelog não é do ombrix"
+
+# The guide: one UTF-8 page in Portuguese, every picture it shows beside it, every
+# link inside the page to a heading that exists.
+guia=$pasta/usr/share/ombrix/guia
+pagina=$guia/index.html
+[ -f "$pagina" ] || falha "falta o guia em HTML"
+grep -q '<html lang="pt-BR">' "$pagina" || falha "o guia não está marcado como pt-BR"
+grep -qi '<meta charset="utf-8">' "$pagina" || falha "o guia não declara UTF-8"
+iconv -f UTF-8 -t UTF-8 "$pagina" >/dev/null || falha "o guia não é UTF-8 válido"
+grep -q '<h1 id="guia-do-instalador">Guia do instalador</h1>' "$pagina" || falha "o guia não tem o título"
+figuras=$(grep -o '<img src="[^"]*"' "$pagina" | sed 's/.*src="//; s/"$//')
+[ "$(echo "$figuras" | grep -c .)" -ge 5 ] || falha "o guia mostra menos de 5 figuras: $figuras"
+for f in $figuras; do
+    file "$guia/$f" | grep -q 'PNG image data' || falha "a figura $f do guia não está no pacote"
+done
+for a in $(grep -o 'href="#[^"]*"' "$pagina" | sed 's/href="#//; s/"$//'); do
+    grep -q "id=\"$a\"" "$pagina" || falha "o guia liga a #$a, que não existe"
+done
+
+# lintian: no error; the warnings are shown (the README lists the ones left).
+lintian --fail-on error "$deb" || falha "lintian achou erros"
 
 "$pasta/usr/bin/ombrix-cli" --help | grep -q 'Verbos:' || falha "ombrix-cli --help"
 "$pasta/usr/bin/ombrix-cli" stream | "$pasta/usr/bin/ombrix-cli" decode | grep -q "^placa: '1'" || falha "ombrix-cli stream | decode"
