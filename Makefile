@@ -32,13 +32,13 @@ run: configure
 	$(BUILD)/src/ombrix
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps
 	$(call configurar,$(BUILD)-asan,-DOMBRIX_SANITIZERS=ON)
 	@cmake --build $(BUILD)-asan -j $(JOBS)
-	@cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD)-asan && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 package: build
 	@cmake --build $(BUILD) --target package >/dev/null
