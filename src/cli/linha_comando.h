@@ -35,6 +35,7 @@ struct Verbo
     int minimo;         // positional arguments
     int maximo;
     int (*executar)(const Chamada &);
+    bool grafico = false; // draws text (the PDF report): runs under a QGuiApplication
 };
 
 // Parses the arguments after the verb. "--help"/"-h" sets `ajuda`.

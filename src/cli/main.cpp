@@ -1,7 +1,11 @@
+#include "erro_com_status.h"
 #include "saida_padrao.h"
 #include "verbos.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 namespace {
 
@@ -26,6 +30,24 @@ const Verbo *procurar(const QString &nome)
             return &v;
     }
     return nullptr;
+}
+
+// Qt Core for every verb but those that draw text, which need a QGuiApplication;
+// with no platform chosen, these run offscreen and need no display.
+std::unique_ptr<QCoreApplication> criarAplicacao(int &argc, char **argv)
+{
+    const Verbo *verbo = argc > 1 ? procurar(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (!verbo || !verbo->grafico)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int falhar(const QString &mensagem, int status)
+{
+    saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n").arg(mensagem));
+    return status;
 }
 
 int executar(const QStringList &argumentos)
@@ -53,17 +75,17 @@ int executar(const QStringList &argumentos)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = criarAplicacao(argc, argv);
     try {
         return executar(QCoreApplication::arguments().mid(1));
     } catch (const ErroUso &e) {
         saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n%2").arg(e.mensagem(), ajudaGeral()));
         return 2;
+    } catch (const ErroComStatus &e) {
+        return falhar(e.mensagem(), e.status());
     } catch (const Erro &e) {
-        saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n").arg(e.mensagem()));
-        return 1;
+        return falhar(e.mensagem(), 1);
     } catch (const std::exception &e) {
-        saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n").arg(QString::fromLocal8Bit(e.what())));
-        return 1;
+        return falhar(QString::fromLocal8Bit(e.what()), 1);
     }
 }

@@ -36,7 +36,8 @@ const std::vector<Verbo> &verbos()
          QStringLiteral("check PROJETO.xml [--board TEXTO]"),
          QStringLiteral("Confere se o projeto pode ser enviado. Saída 0 quando pode; senão, uma linha "
                         "por célula que não pode ser codificada (entrada, saída, textos, o erro) e "
-                        "saída 1.\n\n"
+                        "saída 1. Na saída de erro, um aviso por texto que nenhuma lista da sua caixa "
+                        "oferece, com o que a placa recebe por ele; os avisos não mudam a saída.\n\n"
                         "  --board TEXTO  texto do número da placa, no lugar do projeto\n"),
          {QStringLiteral("--board")},
          1, 1, verboCheck},
@@ -48,6 +49,25 @@ const std::vector<Verbo> &verbos()
                         "  --board TEXTO  outro número de placa para a cópia\n"),
          {QStringLiteral("--board")},
          2, 2, verboSave},
+        {QStringLiteral("report"),
+         QStringLiteral("report PROJETO.xml -o ARQUIVO.pdf"),
+         QStringLiteral("Grava o relatório do projeto para o cliente, um PDF A4: número da placa, nome "
+                        "do arquivo e data; as 35 saídas (número, nome, módulo); cada entrada que "
+                        "programa alguma saída, com o nome da cena, a ação, o modo de entrada e as "
+                        "saídas programadas (nome, valor, atraso h:mm:ss, modo). Um texto que nenhuma "
+                        "lista da sua caixa oferece sai em vermelho, com uma nota do que a placa recebe. "
+                        "Não precisa de tela.\n\n"
+                        "  -o ARQUIVO.pdf  o PDF a gravar\n"),
+         {QStringLiteral("-o")},
+         1, 1, verboReport, true},
+        {QStringLiteral("diff"),
+         QStringLiteral("diff A.xml B.xml"),
+         QStringLiteral("Compara dois arquivos de projeto e mostra cada campo que muda de A para B, uma "
+                        "linha por campo (\"Placa: 1 → 2\", \"Saída 12: nome ...\", \"Entrada 3, saída 7: "
+                        "valor \"ON\" → \"OFF\"\"). Saída 0 quando são iguais, 1 quando diferem, 2 quando "
+                        "o uso está errado ou um arquivo não pode ser lido, como o diff.\n"),
+         {},
+         2, 2, verboDiff},
     };
     return lista;
 }

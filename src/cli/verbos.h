@@ -12,3 +12,5 @@ int verboDecode(const Chamada &chamada);
 int verboSend(const Chamada &chamada);
 int verboCheck(const Chamada &chamada);
 int verboSave(const Chamada &chamada);
+int verboReport(const Chamada &chamada);
+int verboDiff(const Chamada &chamada);

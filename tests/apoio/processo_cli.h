@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// One run of ombrix-cli: its exit status (-1 when it crashed or hung), standard
+// output and standard error.
+struct ResultadoCli
+{
+    int status;
+    QByteArray saida;
+    QString erro;
+};
+
+inline ResultadoCli executarCli(const QStringList &argumentos,
+                                const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.start(QStringLiteral(OMBRIX_CLI), argumentos);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
+        return {-1, {}, QStringLiteral("não terminou")};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}

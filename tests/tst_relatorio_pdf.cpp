@@ -1,0 +1,246 @@
+#include "texto_pdf.h"
+
+#include "model/erro.h"
+#include "projectfile/le_projeto.h"
+#include "report/relatorio_pdf.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate Data(2025, 3, 14);
+
+QStringList saidasPadrao(int de, int ate)
+{
+    QStringList linhas;
+    for (int s = de; s <= ate; ++s)
+        linhas << u"%1 Saida %1 Rele"_s.arg(s);
+    return linhas;
+}
+
+// The lines of `esperadas` appear in `linhas` in this order, others between them.
+bool emOrdem(const QStringList &linhas, const QStringList &esperadas, QString &falta)
+{
+    qsizetype i = 0;
+    for (const QString &e : esperadas) {
+        while (i < linhas.size() && linhas[i] != e)
+            ++i;
+        if (i == linhas.size()) {
+            falta = e;
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
+
+class TstRelatorioPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textoDoProjetoDaCasa();
+    void paginasA4();
+    void marcasENotas_data();
+    void marcasENotas();
+    void falhaAoGravar();
+
+private:
+    QStringList gerar(const TProjeto &projeto, const QString &placa, const QString &arquivo);
+
+    QTemporaryDir m_pasta;
+    TProjeto m_casa = projetoNovo();
+    QString m_placaDaCasa;
+};
+
+void TstRelatorioPdf::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(),
+             "pdftotext não encontrado: instale poppler-utils");
+    m_placaDaCasa = LeProjeto(QStringLiteral(OMBRIX_FIXTURES "/relatorio-casa.xml"), m_casa);
+}
+
+QStringList TstRelatorioPdf::gerar(const TProjeto &projeto, const QString &placa, const QString &arquivo)
+{
+    const QString caminho = m_pasta.filePath(u"relatorio.pdf"_s);
+    relatorio::gravarRelatorio(caminho, {projeto, placa, arquivo, Data});
+    const std::optional<QStringList> linhas = linhasDoPdf(caminho);
+    if (!linhas)
+        qWarning("pdftotext falhou em %s", qPrintable(caminho));
+    return linhas.value_or(QStringList{});
+}
+
+// The whole text, page by page: the outputs on the first page, then only the inputs
+// that program an output, with only their programmed outputs.
+void TstRelatorioPdf::textoDoProjetoDaCasa()
+{
+    const QStringList esperadas = QStringList{
+        u"Programação da placa Ombrix"_s,
+        u"Placa: 2 Arquivo: relatorio-casa.xml Data: 14/03/2025"_s,
+        u"Saídas"_s,
+        u"Saída Nome Módulo"_s,
+        u"1 Lustre da sala Dimmer"_s,
+        u"2 Arandela Rele"_s,
+        u"3 Fita LED cozinha LED"_s,
+        u"4 Persiana Cortina"_s,
+        u"5 Tomada & jardim motor [1]"_s,
+    } + saidasPadrao(6, 34) + QStringList{
+        u"35 Portão Rele"_s,
+        u"[1] Saída 5: módulo \"motor\" fora da lista: a placa recebe o código 0, o de 'Rele' e 'Cortina'"_s,
+        u"Ombrix · relatorio-casa.xml Página 1 de 2"_s,
+        u"Entradas programadas"_s,
+        u"Para cada entrada, as saídas que ela aciona: o valor que a saída assume, o atraso (h:mm:ss) e o modo."_s,
+        u"Entrada 1 — Jantar"_s,
+        u"Ação: Ativar/Desativar Modo entrada: Pulso NF"_s,
+        u"Saída Nome Valor Atraso Modo"_s,
+        u"1 Lustre da sala 60% 0:00:00 Desativar"_s,
+        u"2 Arandela ON 0:01:30 Desativar"_s,
+        u"5 Tomada & jardim OFF [2] 1:45:59 Ativar"_s,
+        u"[2] Entrada 1, saída 5: valor \"OFF\" fora da lista: a placa recebe o nível 0 (0%)"_s,
+        u"Entrada 2 — Sessão de cinema"_s,
+        u"Ação: Ativar Modo entrada: Transicao"_s,
+        u"Saída Nome Valor Atraso Modo"_s,
+        u"1 Lustre da sala 0% 0:00:05 Desativar"_s,
+        u"3 Fita LED cozinha oN [3] 0:00:00 Desativar"_s,
+        u"[3] Entrada 2, saída 3: valor \"oN\" fora da lista: a placa recebe 'não programado'"_s,
+        u"Entrada 35 — Saída"_s,
+        u"Ação: Ativar Modo entrada: Pulso NA"_s,
+        u"Saída Nome Valor Atraso Modo"_s,
+        u"35 Portão ON 0:01:00 X [4]"_s,
+        u"[4] Entrada 35, saída 35: ação \"X\" fora da lista: a placa recebe o tempo 0:01:00 (desativar)"_s,
+        u"Ombrix · relatorio-casa.xml Página 2 de 2"_s,
+    };
+    QCOMPARE(gerar(m_casa, m_placaDaCasa, u"relatorio-casa.xml"_s), esperadas);
+}
+
+void TstRelatorioPdf::paginasA4()
+{
+    const QString caminho = m_pasta.filePath(u"a4.pdf"_s);
+    relatorio::gravarRelatorio(caminho, {m_casa, m_placaDaCasa, u"casa.xml"_s, Data});
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+    const QMap<QString, QString> info = informacoesDoPdf(caminho);
+    QCOMPARE(info.value(u"Pages"_s), u"2"_s);
+    QVERIFY2(info.value(u"Page size"_s).contains(u"(A4)"), qPrintable(info.value(u"Page size"_s)));
+    QCOMPARE(info.value(u"Title"_s), u"Programação da placa Ombrix"_s);
+}
+
+// Small projects, each showing one way a text is marked or a section is shaped.
+void TstRelatorioPdf::marcasENotas_data()
+{
+    QTest::addColumn<std::function<void(TProjeto &)>>("mudar");
+    QTest::addColumn<QString>("placa");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QStringList>("esperadas");
+    QTest::addColumn<QStringList>("ausentes");
+    using Mudar = std::function<void(TProjeto &)>;
+
+    QTest::newRow("projeto novo, sem arquivo")
+        << Mudar([](TProjeto &) {}) << u"1"_s << QString()
+        << QStringList{u"Placa: 1 Arquivo: projeto ainda não salvo Data: 14/03/2025"_s,
+                       u"1 Saida 1 Rele"_s,
+                       u"Entradas programadas"_s,
+                       u"Nenhuma entrada está programada."_s,
+                       u"Ombrix · projeto ainda não salvo Página 1 de 1"_s}
+        << QStringList{u"Saída Nome Valor Atraso Modo"_s};
+    QTest::newRow("placa fora da lista")
+        << Mudar([](TProjeto &) {}) << u"7"_s << u"p.xml"_s
+        << QStringList{u"Placa: 7 [1] Arquivo: p.xml Data: 14/03/2025"_s,
+                       u"[1] Placa: número \"7\" fora da lista: a placa recebe '7'"_s}
+        << QStringList{};
+    QTest::newRow("atraso com duas partes fora da lista")
+        << Mudar([](TProjeto &p) {
+               p.Saida[4][9] = u"OFF"_s;
+               p.Minutos[4][9] = u"5"_s;
+               p.Segundos[4][9] = u"60"_s;
+           })
+        << u"1"_s << u"p.xml"_s
+        << QStringList{u"Entrada 4 — Cena"_s,
+                       u"9 Saida 9 OFF 0:5:60 [1] [2] Desativar"_s,
+                       u"[1] Entrada 4, saída 9: minutos \"5\" fora da lista: a placa recebe o tempo 0:06:00 (desativar)"_s,
+                       u"[2] Entrada 4, saída 9: segundos \"60\" fora da lista: a placa recebe o tempo 0:06:00 (desativar)"_s}
+        << QStringList{};
+    QTest::newRow("tempo que não pode ser enviado")
+        << Mudar([](TProjeto &p) {
+               p.Saida[6][2] = u"ON"_s;
+               p.Horas[6][2] = u"2"_s;
+               p.Tipo[6][2] = u"A"_s;
+           })
+        << u"1"_s << u"p.xml"_s
+        << QStringList{u"2 Saida 2 ON 2:00:00 [1] Ativar"_s,
+                       u"[1] Entrada 6, saída 2: horas \"2\" fora da lista: o projeto não pode ser enviado (Range check error)"_s}
+        << QStringList{};
+    QTest::newRow("cena sem nome, modo e tipo fora da lista")
+        << Mudar([](TProjeto &p) {
+               p.Saida[3][1] = u"ON"_s;
+               p.NomeLocal[3].clear();
+               p.Modo[3] = u"ativar"_s;
+               p.TipoEntrada[3] = u"Pulso"_s;
+           })
+        << u"1"_s << u"p.xml"_s
+        << QStringList{u"Entrada 3"_s,
+                       u"Ação: ativar [1] Modo entrada: Pulso [2]"_s,
+                       u"1 Saida 1 ON 0:00:00 Desativar"_s,
+                       u"[1] Entrada 3: ação \"ativar\" fora da lista: a placa recebe 'Ativar/Desativar'"_s,
+                       u"[2] Entrada 3: modo de entrada \"Pulso\" fora da lista: a placa recebe 'Transicao'"_s}
+        << QStringList{u"Entrada 3 —"_s};
+    // "NP" leaves an output out; "np" is another text, which the board reads as "NP".
+    QTest::newRow("só as saídas programadas")
+        << Mudar([](TProjeto &p) {
+               p.Saida[35][35] = u"OFF"_s;
+               p.Saida[35][34] = u"np"_s;
+               p.Horas[35][33] = u"1"_s;
+               p.Saida[34][35] = u"NP"_s;
+           })
+        << u"1"_s << u"p.xml"_s
+        << QStringList{u"Entrada 35 — Cena"_s,
+                       u"34 Saida 34 np [1] 0:00:00 Desativar"_s,
+                       u"35 Saida 35 OFF 0:00:00 Desativar"_s,
+                       u"[1] Entrada 35, saída 34: valor \"np\" fora da lista: a placa recebe 'não programado'"_s}
+        << QStringList{u"Entrada 34 — Cena"_s, u"33 Saida 33 NP 1:00:00 Desativar"_s};
+}
+
+void TstRelatorioPdf::marcasENotas()
+{
+    QFETCH(std::function<void(TProjeto &)>, mudar);
+    QFETCH(QString, placa);
+    QFETCH(QString, arquivo);
+    QFETCH(QStringList, esperadas);
+    QFETCH(QStringList, ausentes);
+    TProjeto p = projetoNovo();
+    for (int s : indices35())
+        p.NomeSaida[s] = u"Saida %1"_s.arg(s);
+    mudar(p);
+    const QStringList linhas = gerar(p, placa, arquivo);
+    QString falta;
+    QVERIFY2(emOrdem(linhas, esperadas, falta), qPrintable(u"falta: "_s + falta + u"\n"_s + linhas.join(u'\n')));
+    for (const QString &a : ausentes) {
+        for (const QString &l : linhas)
+            QVERIFY2(!l.startsWith(a), qPrintable(l));
+    }
+}
+
+void TstRelatorioPdf::falhaAoGravar()
+{
+    const QString caminho = m_pasta.filePath(u"nao-existe/r.pdf"_s);
+    try {
+        relatorio::gravarRelatorio(caminho, {m_casa, m_placaDaCasa, u"casa.xml"_s, Data});
+        QFAIL("gravou numa pasta que não existe");
+    } catch (const Erro &e) {
+        QVERIFY2(e.mensagem().startsWith(u"Não foi possível gravar o relatório \""_s + caminho + u"\": "_s),
+                 qPrintable(e.mensagem()));
+    }
+    QVERIFY(!QFile::exists(caminho));
+}
+
+QTEST_MAIN(TstRelatorioPdf)
+#include "tst_relatorio_pdf.moc"
