@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -18,7 +19,8 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       m_projeto(projeto), m_relatorio(interacao), m_ui(this), m_envio(m_ui, interacao),
-      m_arquivo(projeto, m_ui, interacao, [this] { atualizarEntrada(); })
+      m_arquivo(projeto, m_ui, interacao, [this] { atualizarEntrada(); }),
+      m_relatorioCliente(projeto, m_ui, interacao)
 {
     setObjectName(QStringLiteral("formComboBox"));
     setWindowTitle(QStringLiteral("Ombrix v2.0"));
@@ -52,6 +54,10 @@ void TformComboBox::ligarRegras()
     aoSinal(m_ui.Button2, &QPushButton::clicked, [this] { Button2Click(); });
     aoSinal(m_ui.Button3, &QPushButton::clicked, [this] { Button3Click(); });
     aoSinal(m_ui.Button4, &QPushButton::clicked, [this] { Button4Click(); });
+    aoSinal(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, [this] {
+        if (!m_envio.enviando())
+            m_relatorioCliente.gerar();
+    });
     for (int n : indices35()) {
         aoSinal(m_ui.cmbSaida[n], alterada, [this, n] { cmbSaidaChange(n); });
         aoSinal(m_ui.cmbSaida[n], &CaixaCombinacao::focoRecebido, [this, n] { pot(n); });

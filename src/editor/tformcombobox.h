@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comando_relatorio.h"
 #include "comandos_arquivo.h"
 #include "controles_principal.h"
 #include "envio_janela.h"
@@ -68,6 +69,7 @@ private:
     ControlesPrincipal m_ui;
     EnvioNaJanela m_envio;
     ComandosArquivo m_arquivo;
+    ComandoRelatorio m_relatorioCliente;
     TForm1 *m_form1 = nullptr;
     bool m_mostrada = false;
     bool m_fecharAoTerminar = false; // closing was asked for during a send

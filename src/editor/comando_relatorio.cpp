@@ -1,0 +1,31 @@
+#include "comando_relatorio.h"
+
+#include "report/relatorio_pdf.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+
+QString tituloDoDialogo() { return QStringLiteral("Ombrix - Salvar relatório"); }
+QString filtroPdf() { return QStringLiteral("Documento PDF|*.pdf"); }
+QString sufixoPdf() { return QStringLiteral("pdf"); }
+QString salvoEm(const QString &caminho) { return QStringLiteral("Relatório salvo em: ") + caminho; }
+
+} // namespace
+
+void ComandoRelatorio::gerar()
+{
+    const std::optional<QString> caminho =
+        m_interacao.arquivoParaSalvar({tituloDoDialogo(), m_projeto.FilePath, filtroPdf(), sufixoPdf()});
+    if (!caminho)
+        return;
+    // The names being edited reach the model only when the project is saved; the
+    // report shows them as the window does, and leaves the model alone.
+    TProjeto comNomes = m_projeto;
+    for (int s : indices35())
+        comNomes.NomeSaida[s] = m_ui.Edit[s]->texto();
+    const QString arquivo = m_projeto.Ja_Salvo ? QFileInfo(m_projeto.Local_Salvo).fileName() : QString();
+    relatorio::gravarRelatorio(*caminho, {comNomes, m_ui.cmbPlaca->texto(), arquivo, QDate::currentDate()});
+    m_interacao.mensagem(salvoEm(*caminho));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controles_principal.h"
+
+#include "app/interacao.h"
+#include "model/projeto.h"
+
+// Ctrl+P: the client report of the project in the window, as a PDF at a path the
+// user picks. The output names are those of the name fields, the board number that
+// of cmbPlaca, the file name that of the last save or load.
+class ComandoRelatorio
+{
+public:
+    ComandoRelatorio(const TProjeto &projeto, ControlesPrincipal &controles, Interacao &interacao)
+        : m_projeto(projeto), m_ui(controles), m_interacao(interacao)
+    {
+    }
+
+    // Asks for the path, writes the PDF and says where. A cancelled dialog does
+    // nothing; a failed write raises Erro for the error report.
+    void gerar();
+
+private:
+    const TProjeto &m_projeto;
+    ControlesPrincipal &m_ui;
+    Interacao &m_interacao;
+};
