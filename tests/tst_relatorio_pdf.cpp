@@ -111,7 +111,7 @@ void TstRelatorioPdf::textoDoProjetoDaCasa()
         u"1 Lustre da sala 0% 0:00:05 Desativar"_s,
         u"3 Fita LED cozinha oN [3] 0:00:00 Desativar"_s,
         u"[3] Entrada 2, saída 3: valor \"oN\" fora da lista: a placa recebe 'não programado'"_s,
-        u"Entrada 35 — Saída"_s,
+        u"Entrada 35 — Chegada"_s,
         u"Ação: Ativar Modo entrada: Pulso NA"_s,
         u"Saída Nome Valor Atraso Modo"_s,
         u"35 Portão ON 0:01:00 X [4]"_s,
