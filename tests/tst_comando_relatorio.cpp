@@ -25,6 +25,8 @@ private slots:
     void ctrlPGravaOQueAJanelaMostra();
     void nomeDoArquivoSalvo();
     void cancelarNaoFazNada();
+    void pastaDoDialogo_data();
+    void pastaDoDialogo();
     void falhaVaiParaORelatorioDeErros();
     void nadaDuranteUmEnvio();
 
@@ -72,7 +74,6 @@ void TstComandoRelatorio::ctrlPGravaOQueAJanelaMostra()
     QCOMPARE(d.titulo, u"Ombrix - Salvar relatório"_s);
     QCOMPARE(d.filtro, u"Documento PDF|*.pdf"_s);
     QCOMPARE(d.sufixoPadrao, u"pdf"_s);
-    QCOMPARE(d.pasta, p().FilePath);
     QCOMPARE(ui().mensagens, QStringList{u"Relatório salvo em: "_s + pdf});
     QVERIFY(ui().erros.isEmpty());
 
@@ -108,6 +109,27 @@ void TstComandoRelatorio::cancelarNaoFazNada()
     QVERIFY(ui().mensagens.isEmpty());
     QVERIFY(ui().erros.isEmpty());
     QVERIFY(QDir(m_pasta->path()).isEmpty());
+}
+
+// The dialog opens in the documents folder when there is one, else in its own
+// default folder.
+void TstComandoRelatorio::pastaDoDialogo_data()
+{
+    QTest::addColumn<QString>("documentos");
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("existe") << u"docs"_s << true;
+    QTest::newRow("não existe") << u"nao-existe"_s << false;
+}
+
+void TstComandoRelatorio::pastaDoDialogo()
+{
+    QFETCH(QString, documentos);
+    QFETCH(bool, existe);
+    QVERIFY(QDir(m_pasta->path()).mkdir(u"docs"_s));
+    p().FilePath = arquivo(documentos);
+    ctrlP();
+    QCOMPARE(ui().dialogos.size(), 1);
+    QCOMPARE(ui().dialogos.first().pasta, existe ? arquivo(documentos) : QString());
 }
 
 void TstComandoRelatorio::falhaVaiParaORelatorioDeErros()

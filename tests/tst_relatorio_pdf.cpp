@@ -4,10 +4,14 @@
 #include "projectfile/le_projeto.h"
 #include "report/relatorio_pdf.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +55,7 @@ private slots:
     void paginasA4();
     void marcasENotas_data();
     void marcasENotas();
+    void falhaAoGravar_data();
     void falhaAoGravar();
 
 private:
@@ -229,17 +234,38 @@ void TstRelatorioPdf::marcasENotas()
     }
 }
 
+void TstRelatorioPdf::falhaAoGravar_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("pasta inexistente") << u"nao-existe/r.pdf"_s << QString();
+    QTest::newRow("uma pasta") << u"pasta.pdf"_s << u"não é um arquivo comum"_s;
+    QTest::newRow("um FIFO") << u"fifo.pdf"_s << u"não é um arquivo comum"_s;
+}
+
+// Nothing is written, and what stood at the path stays as it was.
 void TstRelatorioPdf::falhaAoGravar()
 {
-    const QString caminho = m_pasta.filePath(u"nao-existe/r.pdf"_s);
+    QFETCH(QString, nome);
+    QFETCH(QString, motivo);
+    const QString caminho = m_pasta.filePath(nome);
+    QVERIFY(QDir(m_pasta.path()).mkpath(u"pasta.pdf"_s));
+    if (!QFileInfo::exists(m_pasta.filePath(u"fifo.pdf"_s)))
+        QCOMPARE(mkfifo(QFile::encodeName(m_pasta.filePath(u"fifo.pdf"_s)).constData(), 0600), 0);
     try {
         relatorio::gravarRelatorio(caminho, {m_casa, m_placaDaCasa, u"casa.xml"_s, Data});
-        QFAIL("gravou numa pasta que não existe");
+        QFAIL("gravou");
     } catch (const Erro &e) {
-        QVERIFY2(e.mensagem().startsWith(u"Não foi possível gravar o relatório \""_s + caminho + u"\": "_s),
-                 qPrintable(e.mensagem()));
+        const QString esperado = u"Não foi possível gravar o relatório \""_s + caminho + u"\": "_s;
+        QVERIFY2(e.mensagem().startsWith(esperado) && e.mensagem().size() > esperado.size(), qPrintable(e.mensagem()));
+        if (!motivo.isEmpty())
+            QCOMPARE(e.mensagem(), esperado + motivo);
     }
-    QVERIFY(!QFile::exists(caminho));
+    QVERIFY(!QFileInfo::exists(m_pasta.filePath(u"nao-existe"_s)));
+    QVERIFY(QFileInfo(m_pasta.filePath(u"pasta.pdf"_s)).isDir());
+    struct stat estado;
+    QCOMPARE(lstat(QFile::encodeName(m_pasta.filePath(u"fifo.pdf"_s)).constData(), &estado), 0);
+    QVERIFY(S_ISFIFO(estado.st_mode));
 }
 
 QTEST_MAIN(TstRelatorioPdf)

@@ -16,8 +16,10 @@ QString salvoEm(const QString &caminho) { return QStringLiteral("Relatório salv
 
 void ComandoRelatorio::gerar()
 {
+    // A documents folder that does not exist would become the dialog's file name.
+    const QString pasta = QFileInfo(m_projeto.FilePath).isDir() ? m_projeto.FilePath : QString();
     const std::optional<QString> caminho =
-        m_interacao.arquivoParaSalvar({tituloDoDialogo(), m_projeto.FilePath, filtroPdf(), sufixoPdf()});
+        m_interacao.arquivoParaSalvar({tituloDoDialogo(), pasta, filtroPdf(), sufixoPdf()});
     if (!caminho)
         return;
     // The names being edited reach the model only when the project is saved; the

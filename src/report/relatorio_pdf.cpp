@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -96,6 +97,10 @@ QByteArray pdf(const Origem &origem)
 
 void gravarRelatorio(const QString &caminho, const Origem &origem)
 {
+    // QSaveFile would put a file in the place of a device, a FIFO or a socket.
+    const QFileInfo alvo(caminho);
+    if (alvo.exists() && !alvo.isFile())
+        throw Erro(textosRelatorio::naoGravado(caminho, textosRelatorio::naoEhArquivoComum()));
     const QByteArray bytes = pdf(origem);
     QSaveFile arquivo(caminho);
     const auto falha = [&] { return Erro(textosRelatorio::naoGravado(caminho, arquivo.errorString())); };

@@ -14,7 +14,8 @@ namespace relatorio {
 QByteArray pdf(const Origem &origem);
 
 // Writes the PDF to `caminho`; the file there stays as it was until the new one is
-// complete. A failure raises Erro naming the file and the reason.
+// complete. A path that names something other than a regular file (a folder, a
+// device, a FIFO) is refused. A failure raises Erro naming the file and the reason.
 void gravarRelatorio(const QString &caminho, const Origem &origem);
 
 } // namespace relatorio

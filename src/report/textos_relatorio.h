@@ -53,6 +53,7 @@ inline QString rodape(const QString &arquivo) { return QStringLiteral("Ombrix ·
 inline QString pagina(int n, int total) { return QStringLiteral("Página %1 de %2").arg(n).arg(total); }
 
 inline QString naoDesenhado() { return QStringLiteral("Não foi possível desenhar o relatório"); }
+inline QString naoEhArquivoComum() { return QStringLiteral("não é um arquivo comum"); }
 inline QString naoGravado(const QString &caminho, const QString &motivo)
 {
     return QStringLiteral("Não foi possível gravar o relatório \"%1\": %2").arg(caminho, motivo);
