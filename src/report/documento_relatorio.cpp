@@ -25,30 +25,34 @@ struct Coluna
     Qt::Alignment alinhamento;
 };
 
-QFont fonte(qreal pontos, bool negrito = false)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
-
 QTextCharFormat letra(qreal pontos, bool negrito = false, const QColor &c = Qt::black)
 {
     QTextCharFormat f;
-    f.setFont(fonte(pontos, negrito));
+    f.setFont(fonteDoRelatorio(pontos, negrito));
     f.setForeground(c);
     return f;
 }
 
+void alinhar(QTextCursor &cursor, Qt::Alignment alinhamento)
+{
+    QTextBlockFormat b;
+    b.setAlignment(alinhamento);
+    cursor.setBlockFormat(b);
+}
+
+void pintarFundo(QTextTableCell celula, const QColor &c)
+{
+    QTextTableCellFormat f = celula.format().toTableCellFormat();
+    f.setBackground(c);
+    celula.setFormat(f);
+}
+
+// Font sizes in points.
 constexpr qreal Corpo = 9.5;
+constexpr qreal Nota = 8;
 // Margins, paddings and borders are given in pixels at 96 dpi; the layout scales
 // them to the device. The spacings below are in points.
 constexpr qreal PixelsPorPontoNoFormato = 96.0 / 72.0;
-constexpr qreal Nota = 8;
 
 // Fills the document from top to bottom, numbering the marks as they come.
 class Compositor
@@ -142,9 +146,7 @@ void Compositor::cabecalho(const Conteudo &c)
         regua.setBottomPadding(5 * PixelsPorPontoNoFormato);
         t->cellAt(0, i).setFormat(regua);
         QTextCursor celula = t->cellAt(0, i).firstCursorPosition();
-        QTextBlockFormat b;
-        b.setAlignment(tres[std::size_t(i)].alinhamento);
-        celula.setBlockFormat(b);
+        alinhar(celula, tres[std::size_t(i)].alinhamento);
         celula.insertText(itens[i].first + u' ', letra(10.5, true));
         escrever(celula, itens[i].second, letra(10.5));
     }
@@ -175,13 +177,9 @@ void Compositor::titulosDasColunas(QTextTable *t, int linha, const std::vector<C
 {
     for (std::size_t i = 0; i < colunas.size(); ++i) {
         QTextTableCell celula = t->cellAt(linha, int(i));
-        QTextTableCellFormat fundo = celula.format().toTableCellFormat();
-        fundo.setBackground(cor::cabecalho);
-        celula.setFormat(fundo);
+        pintarFundo(celula, cor::cabecalho);
         QTextCursor c = celula.firstCursorPosition();
-        QTextBlockFormat b;
-        b.setAlignment(colunas[i].alinhamento);
-        c.setBlockFormat(b);
+        alinhar(c, colunas[i].alinhamento);
         c.insertText(colunas[i].titulo, letra(Corpo, true, cor::destaque));
     }
 }
@@ -192,15 +190,10 @@ void Compositor::linhas(QTextTable *t, int primeira, const std::vector<Coluna> &
     for (std::size_t r = 0; r < linhas.size(); ++r) {
         for (std::size_t i = 0; i < colunas.size(); ++i) {
             QTextTableCell celula = t->cellAt(primeira + int(r), int(i));
-            if (r % 2 == 1) {
-                QTextTableCellFormat fundo = celula.format().toTableCellFormat();
-                fundo.setBackground(cor::alternada);
-                celula.setFormat(fundo);
-            }
+            if (r % 2 == 1)
+                pintarFundo(celula, cor::alternada);
             QTextCursor c = celula.firstCursorPosition();
-            QTextBlockFormat b;
-            b.setAlignment(colunas[i].alinhamento);
-            c.setBlockFormat(b);
+            alinhar(c, colunas[i].alinhamento);
             escrever(c, linhas[r][i], letra(Corpo));
         }
     }
@@ -248,9 +241,7 @@ void Compositor::faixaDaEntrada(QTextTable *t, const EntradaProgramada &e)
     using namespace textosRelatorio;
     t->mergeCells(0, 0, 1, t->columns());
     QTextTableCell celula = t->cellAt(0, 0);
-    QTextTableCellFormat fundo = celula.format().toTableCellFormat();
-    fundo.setBackground(cor::destaque);
-    celula.setFormat(fundo);
+    pintarFundo(celula, cor::destaque);
     QTextCursor c = celula.firstCursorPosition();
     c.insertText(entrada(e.numero, e.cena), letra(11, true, Qt::white));
     c.insertBlock();
@@ -290,9 +281,20 @@ void Compositor::entradas(const std::vector<EntradaProgramada> &entradas)
 
 } // namespace
 
+QFont fonteDoRelatorio(qreal pontos, bool negrito)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                   QStringLiteral("DejaVu Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
 void comporDocumento(QTextDocument &documento, const Conteudo &conteudo)
 {
-    documento.setDefaultFont(fonte(Corpo));
+    documento.setDefaultFont(fonteDoRelatorio(Corpo));
     documento.setDocumentMargin(0);
     // One edit block: the layout runs once at the end, not after every insertion.
     QTextCursor bloco(&documento);

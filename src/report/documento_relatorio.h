@@ -2,9 +2,14 @@
 
 #include "conteudo_relatorio.h"
 
+#include <QFont>
+
 class QTextDocument;
 
 namespace relatorio {
+
+// The report's face: Liberation Sans (Arial's metrics), or a sans-serif like it.
+QFont fonteDoRelatorio(qreal pontos, bool negrito = false);
 
 // Lays the report out in the empty `documento`, which pages it: a header with the
 // board, the file and the date, the table of the 35 outputs, then one table per

@@ -18,15 +18,6 @@ namespace {
 
 constexpr qreal AlturaDoRodapeMm = 10;
 
-QFont fonteDoRodape()
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(7.5);
-    return f;
-}
-
 qreal mmParaPixels(qreal mm, int resolucao)
 {
     return mm / 25.4 * resolucao;
@@ -37,7 +28,7 @@ qreal mmParaPixels(qreal mm, int resolucao)
 void rodape(QPainter &pintor, const QRectF &area, const QString &arquivo, int pagina, int total)
 {
     pintor.save();
-    pintor.setFont(fonteDoRodape());
+    pintor.setFont(fonteDoRelatorio(7.5));
     pintor.setPen(QPen(QColor(0xa7, 0xb1, 0xbd), 0));
     pintor.drawLine(area.topLeft(), area.topRight());
     pintor.setPen(QColor(0x55, 0x55, 0x55));
@@ -64,15 +55,16 @@ void desenhar(QPdfWriter &escritor, const Origem &origem)
     if (!pintor.begin(&escritor))
         throw Erro(textosRelatorio::naoDesenhado());
     for (int i = 0; i < total; ++i) {
-        if (i > 0)
-            escritor.newPage();
+        if (i > 0 && !escritor.newPage())
+            throw Erro(textosRelatorio::naoDesenhado());
         pintor.save();
         pintor.translate(0, -i * corpo.height());
         documento.drawContents(&pintor, QRectF(QPointF(0, i * corpo.height()), corpo));
         pintor.restore();
         rodape(pintor, QRectF(0, corpo.height(), corpo.width(), rodapeAltura), conteudo.arquivo, i + 1, total);
     }
-    pintor.end();
+    if (!pintor.end())
+        throw Erro(textosRelatorio::naoDesenhado());
 }
 
 } // namespace
