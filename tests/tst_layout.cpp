@@ -237,7 +237,7 @@ void TstLayout::janelaDeModulos()
              (QStringList{u"Rele"_s, u"Dimmer"_s, u"LED"_s, u"Cortina"_s}));
     QVERIFY(!f.findChild<QWidget *>(u"cmbModulo36"_s));
     f.abrir();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(ativar(f));
     f.cmbModulo()[1]->setFocus(Qt::OtherFocusReason);
     QCOMPARE(percorrerTab(&f, 36), numeros(1, 35, u"cmbModulo"_s) << u"btnSair"_s << u"cmbModulo1"_s);
 }

@@ -1,7 +1,11 @@
 #include "janela_aberta.h"
 #include "widgets.h"
 
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using namespace usuario;
@@ -21,6 +25,10 @@ private slots:
     void fecharDescarta();
     void minusculaEhMudanca();
     void abrirDeNovoNaoRecarrega();
+    void confirmarComSeletorSemEntrada_data();
+    void confirmarComSeletorSemEntrada();
+    void ficaSobreAJanelaPrincipal();
+    void dicaComONomeDaSaida();
 
 private:
     CaixaCombinacao *modulo(int n) { return m_j->form1().cmbModulo()[n]; }
@@ -86,8 +94,7 @@ void TstModulos::confirmarTipoNovo()
     // The main window no longer shows a value the model has cleared.
     QCOMPARE(m_j->c().cmbSaida[4]->texto(), u"NP");
     QCOMPARE(m_j->c().cmbSaida[5]->texto(), u"OFF");
-    m_j->janelas->formComboBox.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_j->janelas->formComboBox));
+    QVERIFY(ativar(m_j->janelas->formComboBox));
     QTest::mouseClick(m_j->c().cmbSaida[4], Qt::LeftButton);
     QCOMPARE(m_j->c().cmbSaida[4]->itens().size(), 12);
     QCOMPARE(m_j->c().cmbSaida[4]->itens().at(11), u"100%");
@@ -145,6 +152,82 @@ void TstModulos::abrirDeNovoNaoRecarrega()
     QVERIFY(abrir());
     QCOMPARE(modulo(2)->texto(), u"LED");
     QCOMPARE(p().Modulo[2], u"Rele");
+}
+
+void TstModulos::confirmarComSeletorSemEntrada_data()
+{
+    QTest::addColumn<QString>("seletor"); // empty: the text deleted
+    QTest::newRow("40") << u"40"_s;
+    QTest::newRow("vazio") << QString();
+    QTest::newRow("letra") << u"x"_s;
+}
+
+// The commit raises nothing; with no input named there is no value box to redraw,
+// and the next input shown shows the cleared values.
+void TstModulos::confirmarComSeletorSemEntrada()
+{
+    QFETCH(QString, seletor);
+    for (int e : indices35())
+        p().Saida[e][6] = u"ON"_s;
+    substituir(m_j->c().cmbOpcoes, u"4"_s);
+    QCOMPARE(m_j->c().cmbSaida[6]->texto(), u"ON");
+    if (seletor.isEmpty())
+        apagar(m_j->c().cmbOpcoes);
+    else
+        substituir(m_j->c().cmbOpcoes, seletor);
+    m_j->ui.limpar();
+    QVERIFY(abrir());
+    QVERIFY(escolher(modulo(6), u"Dimmer"_s));
+    QTest::mouseClick(btnSair(), Qt::LeftButton);
+    QVERIFY(m_j->ui.erros.isEmpty());
+    QVERIFY(m_j->form1().isHidden());
+    QCOMPARE(p().Modulo[6], u"Dimmer");
+    for (int e : indices35())
+        QCOMPARE(p().Saida[e][6], u"NP");
+    substituir(m_j->c().cmbOpcoes, u"9"_s);
+    QCOMPARE(m_j->c().cmbSaida[6]->texto(), u"NP");
+}
+
+// Owned by the main window: the window system keeps it above its owner, and it
+// blocks nothing.
+void TstModulos::ficaSobreAJanelaPrincipal()
+{
+    TformComboBox &principal = m_j->janelas->formComboBox;
+    QVERIFY(abrir());
+    QCOMPARE(m_j->form1().parentWidget(), &principal);
+    QVERIFY(m_j->form1().isWindow());
+    QCOMPARE(m_j->form1().windowHandle()->transientParent(), principal.windowHandle());
+    QVERIFY(!m_j->form1().isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Clicking the main window leaves it open, and the main window takes the edit.
+    QVERIFY(ativar(principal));
+    QVERIFY(escolher(m_j->c().cmbTipo[2], u"A"_s));
+    QCOMPARE(p().Tipo[1][2], u"A");
+    QVERIFY(m_j->form1().isVisible());
+}
+
+// Each box names its output as the main window's name field does at that moment,
+// and keeps a tooltip of its own after the name.
+void TstModulos::dicaComONomeDaSaida()
+{
+    const auto dica = [](QWidget *w) {
+        QToolTip::hideText();
+        QHelpEvent evento(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
+        QApplication::sendEvent(w, &evento);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QVERIFY(abrir());
+    QCOMPARE(dica(modulo(1)), u"Saida 1");
+    QCOMPARE(dica(modulo(35)), u"Saida 35");
+    // Typed while the window is open, never saved.
+    CampoTexto *nome = m_j->c().Edit[14];
+    nome->campo()->selectAll();
+    QTest::keyClicks(nome, u"Spots da sala"_s);
+    QCOMPARE(dica(modulo(14)), u"Spots da sala");
+    // Over the box's text field, once it has one.
+    QCOMPARE(dica(modulo(14)->campo()), u"Spots da sala");
+    modulo(20)->setToolTip(u"outra dica"_s);
+    QCOMPARE(dica(modulo(20)), u"Saida 20\noutra dica");
 }
 
 QTEST_MAIN(TstModulos)

@@ -6,11 +6,11 @@
 #include "model/projeto.h"
 
 // The one project and the two windows, created in start-up order: the main window
-// first, then the module window, hidden.
+// first, then the module window, hidden, owned by the main window.
 struct Janelas
 {
     explicit Janelas(Interacao &interacao)
-        : formComboBox(projeto, interacao), Form1(projeto, interacao)
+        : formComboBox(projeto, interacao), Form1(projeto, interacao, &formComboBox)
     {
         formComboBox.definirJanelaModulos(&Form1);
     }

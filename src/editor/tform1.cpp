@@ -4,9 +4,11 @@
 #include "fonte.h"
 #include "listas.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -54,6 +56,7 @@ void TForm1::criarControles()
         caixa->setMaxVisibleItems(8);
         caixa->usarLista(listas::modulos());
         caixa->definirTexto(QStringLiteral("Rele"));
+        caixa->installEventFilter(this);
         m_cmbModulo[n] = caixa;
     }
     m_btnSair = new QPushButton(QStringLiteral("Salvar e Fechar Janela"), this);
@@ -86,6 +89,24 @@ void TForm1::showEvent(QShowEvent *evento)
     // A restore from the task bar is spontaneous; only a real showing reloads the boxes.
     if (!evento->spontaneous())
         m_relatorio.executar([this] { FormShow(); });
+}
+
+bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::ToolTip || !m_nomeDaSaida)
+        return QWidget::eventFilter(objeto, evento);
+    for (int n : indices35()) {
+        CaixaCombinacao *caixa = m_cmbModulo[n];
+        if (caixa != objeto)
+            continue;
+        // The output's name first; a tooltip the box has of its own follows it.
+        QString texto = m_nomeDaSaida(n);
+        if (!caixa->toolTip().isEmpty())
+            texto += u'\n' + caixa->toolTip();
+        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), texto, caixa);
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TForm1::FormShow()

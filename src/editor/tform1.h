@@ -7,10 +7,13 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 
 // The module configuration window: the module type of each output. Its boxes are a
-// working copy; only "Salvar e Fechar Janela" writes them into Modulo.
+// working copy; only "Salvar e Fechar Janela" writes them into Modulo. Created with
+// the main window as its parent, it stays above it without blocking it.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -23,12 +26,17 @@ public:
 
     const Vetor35<CaixaCombinacao *> &cmbModulo() const { return m_cmbModulo; }
 
+    // Where the boxes' tooltips take the output names from (the main window's name
+    // fields), asked each time a tooltip is shown.
+    void definirNomesDasSaidas(std::function<QString(int saida)> nome) { m_nomeDaSaida = std::move(nome); }
+
 signals:
     // The commit has written Modulo (and cleared values) and the window is hidden.
     void modulosConfirmados();
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void FormShow();
@@ -39,4 +47,5 @@ private:
     RelatorioErro m_relatorio;
     Vetor35<CaixaCombinacao *> m_cmbModulo;
     QPushButton *m_btnSair = nullptr;
+    std::function<QString(int)> m_nomeDaSaida;
 };

@@ -31,8 +31,14 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
 void TformComboBox::definirJanelaModulos(TForm1 *form1)
 {
     m_form1 = form1;
-    connect(form1, &TForm1::modulosConfirmados, this,
-            [this] { m_relatorio.executar([this] { atualizarValores(); }); });
+    form1->definirNomesDasSaidas([this](int n) { return m_ui.Edit[n]->texto(); });
+    // The commit raises nothing: with no input selected there are no value boxes to redraw.
+    connect(form1, &TForm1::modulosConfirmados, this, [this] {
+        m_relatorio.executar([this] {
+            if (entradaValida())
+                atualizarValores();
+        });
+    });
 }
 
 template <typename Sinal, typename Emissor>
@@ -103,6 +109,15 @@ int TformComboBox::entradaSelecionada() const
     if (!Texto35::valido(k))
         throw Erro(mensagens::foraDaFaixa());
     return k;
+}
+
+std::optional<int> TformComboBox::entradaValida() const
+{
+    try {
+        return entradaSelecionada();
+    } catch (const Erro &) {
+        return std::nullopt;
+    }
 }
 
 void TformComboBox::atualizarEntrada()

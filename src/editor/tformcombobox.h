@@ -27,6 +27,8 @@ public:
 
     // The selected input: the selector's text as a whole number, checked to 1..35.
     int entradaSelecionada() const;
+    // The same, or nothing when the selector holds no input.
+    std::optional<int> entradaValida() const;
 
     // Puts the selected input's cells into the 35 rows and the per-input fields,
     // replacing only the texts that differ. Runs no change rule but LocalChange.

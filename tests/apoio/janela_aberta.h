@@ -4,9 +4,19 @@
 
 #include "editor/janelas.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
+
+// Activates the window and waits until it is the application's active window.
+// QTest::qWaitForWindowActive() takes the module window, owned by the main window, as
+// active as soon as its owner is, and the other way round.
+inline bool ativar(QWidget &janela)
+{
+    janela.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &janela; });
+}
 
 // Both windows as the tool starts them, the main window shown and active.
 struct JanelaAberta
@@ -14,8 +24,7 @@ struct JanelaAberta
     JanelaAberta() : janelas(std::make_unique<Janelas>(ui))
     {
         janelas->formComboBox.show();
-        janelas->formComboBox.activateWindow();
-        pronta = QTest::qWaitForWindowActive(&janelas->formComboBox);
+        pronta = ativar(janelas->formComboBox);
     }
 
     TProjeto &projeto() { return janelas->projeto; }
