@@ -2,6 +2,7 @@
 
 #include "icone.h"
 #include "interacao_qt.h"
+#include "preparar_qt.h"
 
 #include "editor/centralizar.h"
 #include "editor/janelas.h"
@@ -14,6 +15,7 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
     // The name alone, not a display name: Qt would append a display name to every title.
     QApplication::setApplicationName(tituloAplicacao());
     QApplication::setWindowIcon(iconeOmbrix());
+    prepararQt(app);
 
     InteracaoQt interacao;
     Janelas janelas(interacao);

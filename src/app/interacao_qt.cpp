@@ -15,7 +15,13 @@ void caixa(QWidget *janela, QMessageBox::Icon icone, const QString &texto)
 std::optional<QString> dialogo(QWidget *janela, const OpcoesArquivo &opcoes,
                                QFileDialog::AcceptMode modo)
 {
-    QFileDialog d(janela, opcoes.titulo, opcoes.pasta);
+    // A folder that does not exist would be taken apart: its parent opened and its last
+    // name offered as the file name ("Documents", saved as Documents.xml).
+    const QString pasta = QFileInfo(opcoes.pasta).isDir() ? opcoes.pasta : QString();
+    QFileDialog d(janela, opcoes.titulo, pasta);
+    // Qt's own dialog on every system: the windows' typeface, Portuguese, the same
+    // behaviour everywhere.
+    d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(modo);
     // Neither dialog asks questions: an existing file is replaced, a missing one may be named.
     d.setFileMode(QFileDialog::AnyFile);

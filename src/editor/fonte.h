@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 // The windows' face: a narrow sans-serif of the platform at a pixel height.
 inline QFont fonteDaJanela(int alturaPixels)
