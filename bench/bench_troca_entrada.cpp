@@ -16,6 +16,7 @@ class Silenciosa : public Interacao
 public:
     void mensagem(const QString &) override {}
     void erro(const QString &t) override { std::fprintf(stderr, "erro: %s\n", qPrintable(t)); }
+    RespostaSalvar perguntarSalvar(const QString &) override { return RespostaSalvar::Cancelar; }
     std::optional<QString> arquivoParaSalvar(const OpcoesArquivo &) override { return {}; }
     std::optional<QString> arquivoParaAbrir(const OpcoesArquivo &) override { return {}; }
 };

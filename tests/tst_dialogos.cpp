@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(RespostaSalvar)
 
 namespace {
 
@@ -95,6 +98,8 @@ private slots:
     void textosDoQtEmPortugues();
     void textosDoProgramaFicam();
     void mesmaFonteQueAsJanelas();
+    void pergunta_data();
+    void pergunta();
     void dialogoDeArquivo();
     void semPastaDeDocumentos();
 
@@ -211,6 +216,46 @@ void TstDialogos::mesmaFonteQueAsJanelas()
     m_ui.arquivoParaSalvar({u"t"_s, casa->path(), u"Arquivo XML|*.xml"_s, u"xml"_s});
     QCOMPARE(familias, QStringList(familias.size(), daJanela.family()));
     QCOMPARE(tamanhos, QList<int>(tamanhos.size(), 11));
+}
+
+void TstDialogos::pergunta_data()
+{
+    QTest::addColumn<QString>("botao"); // empty: Escape
+    QTest::addColumn<RespostaSalvar>("resposta");
+    QTest::newRow("salvar") << u"Salvar"_s << RespostaSalvar::Salvar;
+    QTest::newRow("não salvar") << u"Não salvar"_s << RespostaSalvar::NaoSalvar;
+    QTest::newRow("cancelar") << u"Cancelar"_s << RespostaSalvar::Cancelar;
+    QTest::newRow("Esc") << QString() << RespostaSalvar::Cancelar;
+}
+
+void TstDialogos::pergunta()
+{
+    preparar();
+    QFETCH(QString, botao);
+    QFETCH(RespostaSalvar, resposta);
+    QString titulo, texto;
+    QStringList botoes;
+    aoAbrir([&](QWidget *w) {
+        auto *caixa = qobject_cast<QMessageBox *>(w);
+        QVERIFY(caixa);
+        titulo = caixa->windowTitle();
+        texto = caixa->text();
+        for (QAbstractButton *b : caixa->buttons())
+            botoes << b->text();
+        if (botao.isEmpty()) {
+            QTest::keyClick(caixa, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *b : caixa->buttons()) {
+            if (b->text() == botao)
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    QCOMPARE(m_ui.perguntarSalvar(u"Salvar as alterações?"_s), resposta);
+    QCOMPARE(titulo, u"Ombrix");
+    QCOMPARE(texto, u"Salvar as alterações?");
+    botoes.sort();
+    QCOMPARE(botoes, (QStringList{u"Cancelar"_s, u"Não salvar"_s, u"Salvar"_s}));
 }
 
 void TstDialogos::dialogoDeArquivo()

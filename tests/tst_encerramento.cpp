@@ -1,5 +1,6 @@
-// Closing the main window ends the program, with the module window open and unsaved
-// work, without a question. Runs the real event loop: exit 0 when it ended.
+// Closing the main window ends the program, with the module window open: with unsaved
+// work once the user has answered "Não salvar". Runs the real event loop: exit 0 when
+// it ended.
 #include "interacao_falsa.h"
 
 #include "editor/janelas.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     InteracaoFalsa ui;
+    ui.respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
     Janelas j(ui);
     j.formComboBox.show();
     j.Form1.abrir();
@@ -25,6 +27,10 @@ int main(int argc, char **argv)
         std::exit(1);
     });
     app.exec();
+    if (ui.perguntas != QStringList{QStringLiteral("Salvar as alterações?")}) {
+        std::fprintf(stderr, "FALHA: fechar com alterações deve perguntar uma vez\n");
+        return 1;
+    }
     if (!ui.mensagens.isEmpty() || !ui.erros.isEmpty()) {
         std::fprintf(stderr, "FALHA: uma caixa foi mostrada ao fechar\n");
         return 1;

@@ -50,6 +50,8 @@ private slots:
     void arquivoRuimNaoMudaNada();
     void cancelarCarregar();
     void carregarComJanelaDeModulosAberta();
+    void caminhoNoRotulo_data();
+    void caminhoNoRotulo();
 
 private:
     void clicar(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
@@ -229,8 +231,10 @@ void TstSalvarCarregar::salvarMudarCarregar()
     m_j->c().Edit[9]->definirTexto(u"y"_s);
     p().Modulo[11] = u"Rele"_s;
     QVERIFY(escolher(m_j->c().cmbPlaca, u"2"_s));
+    ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
     ui().respostas.enqueue(caminho);
     carregar();
+    QCOMPARE(ui().perguntas, QStringList{u"Salvar as alterações?"_s});
     QCOMPARE(ui().dialogos.last().titulo, u"Ombrix - Carregar Projeto");
     QCOMPARE(ui().dialogos.last().pasta, p().FilePath);
     QCOMPARE(ui().dialogos.last().filtro, u"Arquivo XML|*.xml");
@@ -295,6 +299,7 @@ void TstSalvarCarregar::arquivoRuimNaoMudaNada()
     m_j->c().Edit[3]->definirTexto(u"Não salvo"_s);
     ui().limpar();
     const TProjeto antes = p();
+    ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
     ui().respostas.enqueue(caminho);
     carregar();
     QCOMPARE(ui().mensagens, QStringList{u"O projeto selecionado não é suportado por esta versão do "
@@ -333,6 +338,48 @@ void TstSalvarCarregar::carregarComJanelaDeModulosAberta()
     QTest::mouseClick(m_j->form1().findChild<QPushButton *>(u"btnSair"_s), Qt::LeftButton);
     QCOMPARE(p().Modulo[4], u"Rele");
     QCOMPARE(p().Saida[1][4], u"NP");
+}
+
+void TstSalvarCarregar::caminhoNoRotulo_data()
+{
+    QTest::addColumn<QString>("pasta"); // below the temporary folder
+    QTest::addColumn<bool>("carregar");  // else "Salvar Como"
+    QTest::addColumn<bool>("cortado");
+    const QString longa = u"clientes/2027/Residencia da familia Albuquerque Cavalcanti/"
+                          u"segundo pavimento e area externa/quadro de cenas principal"_s;
+    QTest::newRow("curto, salvar como") << u"obra"_s << false << false;
+    QTest::newRow("longo, salvar como") << longa << false << true;
+    QTest::newRow("longo, carregar") << longa << true << true;
+}
+
+// A path too long for Label1 loses its middle, never the file name; the tooltip has it whole.
+void TstSalvarCarregar::caminhoNoRotulo()
+{
+    QFETCH(QString, pasta);
+    QFETCH(bool, carregar);
+    QFETCH(bool, cortado);
+    QVERIFY(QDir(m_pasta->path()).mkpath(pasta));
+    const QString caminho = arquivo(pasta + u"/casa-albuquerque.xml"_s);
+    if (carregar)
+        GravaProjeto(caminho, projetoNovo(), u"1"_s);
+    ui().respostas.enqueue(caminho);
+    if (carregar)
+        this->carregar();
+    else
+        salvarComo();
+    QVERIFY(ui().erros.isEmpty());
+    const QLabel *rotulo = m_j->c().Label1;
+    const QString texto = rotulo->text();
+    QCOMPARE(rotulo->toolTip(), caminho);
+    QCOMPARE(texto.contains(QChar(0x2026)), cortado);
+    if (!cortado)
+        QCOMPARE(texto, caminho);
+    QVERIFY2(texto.endsWith(u"/casa-albuquerque.xml"), qPrintable(texto));
+    QVERIFY2(texto.startsWith(caminho.left(8)), qPrintable(texto));
+    QVERIFY(rotulo->fontMetrics().horizontalAdvance(texto) <= 435);
+    QVERIFY(rotulo->width() <= 435);
+    QCOMPARE(rotulo->geometry().topLeft(), QPoint(8, 16));
+    QVERIFY(rotulo->width() >= rotulo->fontMetrics().horizontalAdvance(texto));
 }
 
 QTEST_MAIN(TstSalvarCarregar)

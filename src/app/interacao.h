@@ -13,6 +13,9 @@ struct OpcoesArquivo
     QString sufixoPadrao; // added to a name typed without an extension
 };
 
+// The three answers to "Salvar as alterações?".
+enum class RespostaSalvar { Salvar, NaoSalvar, Cancelar };
+
 // The modal boxes and file dialogs the windows use. Tests replace it, so that no
 // modal loop runs.
 class Interacao
@@ -24,6 +27,9 @@ public:
     virtual void mensagem(const QString &texto) = 0;
     // The same with a stop icon: the error report.
     virtual void erro(const QString &texto) = 0;
+    // A question with the buttons "Salvar", "Não salvar" and "Cancelar"; closing the
+    // box without a button answers Cancelar.
+    virtual RespostaSalvar perguntarSalvar(const QString &pergunta) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> arquivoParaSalvar(const OpcoesArquivo &opcoes) = 0;
     virtual std::optional<QString> arquivoParaAbrir(const OpcoesArquivo &opcoes) = 0;

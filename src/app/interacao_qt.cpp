@@ -3,8 +3,24 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
+
+QString botaoSalvar()
+{
+    return QStringLiteral("Salvar");
+}
+
+QString botaoNaoSalvar()
+{
+    return QStringLiteral("Não salvar");
+}
+
+QString botaoCancelar()
+{
+    return QStringLiteral("Cancelar");
+}
 
 void caixa(QWidget *janela, QMessageBox::Icon icone, const QString &texto)
 {
@@ -59,6 +75,23 @@ void InteracaoQt::mensagem(const QString &texto)
 void InteracaoQt::erro(const QString &texto)
 {
     caixa(m_janela, QMessageBox::Critical, texto);
+}
+
+RespostaSalvar InteracaoQt::perguntarSalvar(const QString &pergunta)
+{
+    QMessageBox box(QMessageBox::Question, tituloAplicacao(), pergunta, QMessageBox::NoButton,
+                    m_janela);
+    QPushButton *salvar = box.addButton(botaoSalvar(), QMessageBox::AcceptRole);
+    QPushButton *naoSalvar = box.addButton(botaoNaoSalvar(), QMessageBox::DestructiveRole);
+    QPushButton *cancelar = box.addButton(botaoCancelar(), QMessageBox::RejectRole);
+    box.setDefaultButton(salvar);
+    box.setEscapeButton(cancelar);
+    box.exec();
+    if (box.clickedButton() == salvar)
+        return RespostaSalvar::Salvar;
+    if (box.clickedButton() == naoSalvar)
+        return RespostaSalvar::NaoSalvar;
+    return RespostaSalvar::Cancelar;
 }
 
 std::optional<QString> InteracaoQt::arquivoParaSalvar(const OpcoesArquivo &opcoes)

@@ -12,6 +12,7 @@ public:
 
     void mensagem(const QString &texto) override;
     void erro(const QString &texto) override;
+    RespostaSalvar perguntarSalvar(const QString &pergunta) override;
     std::optional<QString> arquivoParaSalvar(const OpcoesArquivo &opcoes) override;
     std::optional<QString> arquivoParaAbrir(const OpcoesArquivo &opcoes) override;
 

@@ -1,5 +1,7 @@
 #include "comandos_arquivo.h"
 
+#include "rotulo_caminho.h"
+
 #include "projectfile/grava_projeto.h"
 #include "projectfile/le_projeto.h"
 
@@ -16,6 +18,26 @@ QString naoSuportado()
                           "Utilize a versão 1.4.");
 }
 
+QString salvarAlteracoes()
+{
+    return QStringLiteral("Salvar as alterações?");
+}
+
+QString salvoEm(const QString &caminho)
+{
+    return QStringLiteral("Programação salva em: ") + caminho;
+}
+
+QString tituloSalvar()
+{
+    return QStringLiteral("Ombrix - Salvar projeto");
+}
+
+QString tituloCarregar()
+{
+    return QStringLiteral("Ombrix - Carregar Projeto");
+}
+
 } // namespace
 
 OpcoesArquivo ComandosArquivo::opcoes(const QString &titulo) const
@@ -30,49 +52,52 @@ void ComandosArquivo::pegarNomesDasSaidas()
         m_projeto.NomeSaida[j] = m_ui.Edit[j]->texto();
 }
 
-// Writes the project and tells the user where; a failure raises before any of that.
+// Writes the project; a failure raises before the saved state changes.
 void ComandosArquivo::gravar(const QString &caminho)
 {
     pegarNomesDasSaidas();
     GravaProjeto(caminho, m_projeto, m_ui.cmbPlaca->texto());
+    marcarComoSalvo();
 }
 
-void ComandosArquivo::salvarComo()
+bool ComandosArquivo::salvarComo()
 {
-    const std::optional<QString> caminho = m_interacao.arquivoParaSalvar(opcoes(QStringLiteral("Ombrix - Salvar projeto")));
+    const std::optional<QString> caminho = m_interacao.arquivoParaSalvar(opcoes(tituloSalvar()));
     if (!caminho) {
         m_interacao.mensagem(naoSalvo());
-        return;
+        return false;
     }
     gravar(*caminho);
     m_projeto.Local_Salvo = *caminho;
     m_projeto.Ja_Salvo = true;
-    m_interacao.mensagem(QStringLiteral("Programação salva em: ") + *caminho);
-    m_ui.mostrarCaminho(m_projeto.Local_Salvo);
+    m_interacao.mensagem(salvoEm(*caminho));
+    mostrarCaminho(*m_ui.Label1, m_projeto.Local_Salvo);
+    return true;
 }
 
-void ComandosArquivo::salvar()
+bool ComandosArquivo::salvar()
 {
     if (!m_projeto.Ja_Salvo) {
-        const std::optional<QString> caminho =
-            m_interacao.arquivoParaSalvar(opcoes(QStringLiteral("Ombrix - Salvar projeto")));
+        const std::optional<QString> caminho = m_interacao.arquivoParaSalvar(opcoes(tituloSalvar()));
         if (!caminho) {
             m_interacao.mensagem(naoSalvo());
-            return;
+            return false;
         }
         // The project has this file from now on, even if the write below fails.
         m_projeto.Local_Salvo = *caminho;
         m_projeto.Ja_Salvo = true;
     }
     gravar(m_projeto.Local_Salvo);
-    m_interacao.mensagem(QStringLiteral("Programação salva em: ") + m_projeto.Local_Salvo);
-    m_ui.mostrarCaminho(m_projeto.Local_Salvo);
+    m_interacao.mensagem(salvoEm(m_projeto.Local_Salvo));
+    mostrarCaminho(*m_ui.Label1, m_projeto.Local_Salvo);
+    return true;
 }
 
 void ComandosArquivo::carregar()
 {
-    const std::optional<QString> caminho =
-        m_interacao.arquivoParaAbrir(opcoes(QStringLiteral("Ombrix - Carregar Projeto")));
+    if (!podeDescartar())
+        return;
+    const std::optional<QString> caminho = m_interacao.arquivoParaAbrir(opcoes(tituloCarregar()));
     if (!caminho)
         return;
     QString placa;
@@ -83,11 +108,37 @@ void ComandosArquivo::carregar()
         m_interacao.mensagem(naoSuportado());
         return;
     }
+    m_salvo = conteudoDoModelo(m_projeto, placa);
     m_projeto.Ja_Salvo = true;
     m_projeto.Local_Salvo = *caminho;
-    m_ui.mostrarCaminho(m_projeto.Local_Salvo);
+    mostrarCaminho(*m_ui.Label1, m_projeto.Local_Salvo);
     m_ui.cmbPlaca->definirTexto(placa);
     m_atualizarEntrada();
     for (int j : indices35())
         m_ui.Edit[j]->definirTexto(m_projeto.NomeSaida[j]);
+}
+
+void ComandosArquivo::marcarComoSalvo()
+{
+    m_salvo = conteudoDaJanela(m_projeto, m_ui);
+}
+
+bool ComandosArquivo::haAlteracoes() const
+{
+    return !(conteudoDaJanela(m_projeto, m_ui) == m_salvo);
+}
+
+bool ComandosArquivo::podeDescartar()
+{
+    if (!haAlteracoes())
+        return true;
+    switch (m_interacao.perguntarSalvar(salvarAlteracoes())) {
+    case RespostaSalvar::Salvar:
+        return salvar();
+    case RespostaSalvar::NaoSalvar:
+        return true;
+    case RespostaSalvar::Cancelar:
+        break;
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conteudo_salvo.h"
 #include "controles_principal.h"
 
 #include "app/interacao.h"
@@ -8,7 +9,8 @@
 #include <functional>
 
 // "Salvar Como", "Salvar" and "Carregar": the dialogs, the messages and the project's
-// file state (Ja_Salvo, Local_Salvo, Label1).
+// file state (Ja_Salvo, Local_Salvo, Label1), and what was last saved or loaded, so
+// that no change is dropped without a question.
 class ComandosArquivo
 {
 public:
@@ -19,9 +21,21 @@ public:
     {
     }
 
-    void salvarComo();
-    void salvar();
+    // True when the file was written, false when the user cancelled its dialog. A
+    // failed write raises.
+    bool salvarComo();
+    bool salvar();
+    // Asks about unsaved changes first; a cancelled question or save loads nothing.
     void carregar();
+
+    // Takes what the window holds now as the project's saved state: the fresh project.
+    void marcarComoSalvo();
+    // True when a save would write something else than was last saved or loaded.
+    bool haAlteracoes() const;
+    // Before the project is dropped: true when there is nothing unsaved or the user
+    // saved it or chose not to; false when the user cancelled the question or the
+    // save's dialog. A failed save raises, which also keeps the project.
+    bool podeDescartar();
 
 private:
     OpcoesArquivo opcoes(const QString &titulo) const;
@@ -32,4 +46,5 @@ private:
     ControlesPrincipal &m_ui;
     Interacao &m_interacao;
     std::function<void()> m_atualizarEntrada;
+    ConteudoSalvo m_salvo;
 };

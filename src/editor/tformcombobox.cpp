@@ -92,6 +92,13 @@ void TformComboBox::closeEvent(QCloseEvent *evento)
         evento->ignore();
         return;
     }
+    // Unsaved changes are kept unless the user saves them or lets them go.
+    bool fechar = false;
+    m_relatorio.executar([this, &fechar] { fechar = m_arquivo.podeDescartar(); });
+    if (!fechar) {
+        evento->ignore();
+        return;
+    }
     QWidget::closeEvent(evento);
 }
 
@@ -101,6 +108,8 @@ void TformComboBox::FormShow()
     // writableLocation() names the folder without creating it.
     m_projeto.FilePath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     m_projeto.GLB_Conectado = false;
+    // The fresh project counts as saved: closing it at once asks nothing.
+    m_arquivo.marcarComoSalvo();
 }
 
 int TformComboBox::entradaSelecionada() const

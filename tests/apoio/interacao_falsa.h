@@ -6,8 +6,8 @@
 #include <functional>
 #include <QStringList>
 
-// Records what the windows would show and answers the file dialogs from a queue.
-// An empty queue answers like a cancelled dialog.
+// Records what the windows would show and answers the file dialogs and the question
+// from queues. An empty queue answers like a cancelled dialog or question.
 class InteracaoFalsa : public Interacao
 {
 public:
@@ -22,6 +22,13 @@ public:
         erros << texto;
         if (aoMostrar)
             aoMostrar(texto);
+    }
+    RespostaSalvar perguntarSalvar(const QString &pergunta) override
+    {
+        perguntas << pergunta;
+        if (aoMostrar)
+            aoMostrar(pergunta);
+        return respostasSalvar.isEmpty() ? RespostaSalvar::Cancelar : respostasSalvar.dequeue();
     }
     std::optional<QString> arquivoParaSalvar(const OpcoesArquivo &opcoes) override
     {
@@ -38,13 +45,16 @@ public:
     {
         mensagens.clear();
         erros.clear();
+        perguntas.clear();
         dialogos.clear();
     }
 
     QStringList mensagens;
     QStringList erros;
+    QStringList perguntas;
     QList<OpcoesArquivo> dialogos;
     QQueue<std::optional<QString>> respostas;
+    QQueue<RespostaSalvar> respostasSalvar;
     // Runs while a box "is shown": the point where a modal box would wait.
     std::function<void(const QString &)> aoMostrar;
 
