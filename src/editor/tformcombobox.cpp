@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -18,14 +17,22 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_projeto(projeto), m_relatorio(interacao), m_ui(this), m_envio(m_ui, interacao),
-      m_arquivo(projeto, m_ui, interacao, [this] { atualizarEntrada(); }),
+      m_projeto(projeto), m_interacao(interacao), m_relatorio(interacao), m_ui(this),
+      m_envio(m_ui, interacao),
+      m_arquivo(projeto, m_ui, interacao,
+                [this] {
+                    // A loaded project has nothing left to undo.
+                    m_cena.esquecerDesfazer();
+                    atualizarEntrada();
+                }),
+      m_cena(projeto, [this] { return entradaSelecionada(); }, [this] { atualizarEntrada(); }),
       m_relatorioCliente(projeto, m_ui, interacao)
 {
     setObjectName(QStringLiteral("formComboBox"));
     setWindowTitle(QStringLiteral("Ombrix v2.0"));
     setFixedSize(1016, 552);
     ligarRegras();
+    criarAtalhos();
 }
 
 void TformComboBox::definirJanelaModulos(TForm1 *form1)
@@ -60,10 +67,6 @@ void TformComboBox::ligarRegras()
     aoSinal(m_ui.Button2, &QPushButton::clicked, [this] { Button2Click(); });
     aoSinal(m_ui.Button3, &QPushButton::clicked, [this] { Button3Click(); });
     aoSinal(m_ui.Button4, &QPushButton::clicked, [this] { Button4Click(); });
-    aoSinal(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, [this] {
-        if (!m_envio.enviando())
-            m_relatorioCliente.gerar();
-    });
     for (int n : indices35()) {
         aoSinal(m_ui.cmbSaida[n], alterada, [this, n] { cmbSaidaChange(n); });
         aoSinal(m_ui.cmbSaida[n], &CaixaCombinacao::focoRecebido, [this, n] { pot(n); });

@@ -2,6 +2,7 @@
 
 #include "comando_relatorio.h"
 #include "comandos_arquivo.h"
+#include "comandos_cena.h"
 #include "controles_principal.h"
 #include "envio_janela.h"
 
@@ -10,6 +11,7 @@
 
 #include <QWidget>
 
+class QAction;
 class TForm1;
 
 // The main window: the scene editor, one input at a time. Every handler runs inside
@@ -53,7 +55,19 @@ private:
     void Button2Click() { m_arquivo.salvarComo(); }
     void Button4Click() { m_arquivo.salvar(); }
     void Button3Click() { m_arquivo.carregar(); }
+    void gerarRelatorio() { m_relatorioCliente.gerar(); }
     void fecharSePedido();
+
+    // The commands without a button (atalhos_principal.cpp): the keyboard shortcuts
+    // and the input selector's context menu.
+    void criarAtalhos();
+    void executarAtalho(void (TformComboBox::*comando)());
+    void abrirMenuDaEntrada(QWidget *origem, const QPoint &ponto);
+    void copiarCena();
+    void colarCena() { m_cena.colar(); }
+    void limparEntrada() { m_cena.limpar(); }
+    void desfazerCena() { m_cena.desfazer(); }
+    void mostrarGuia();
 
     void cmbSaidaChange(int n);
     void cmbHorasChange(int n);
@@ -67,11 +81,16 @@ private:
     void aoSinal(Emissor *emissor, Sinal sinal, std::function<void()> regra);
 
     TProjeto &m_projeto;
+    Interacao &m_interacao;
     RelatorioErro m_relatorio;
     ControlesPrincipal m_ui;
     EnvioNaJanela m_envio;
     ComandosArquivo m_arquivo;
+    ComandosCena m_cena;
     ComandoRelatorio m_relatorioCliente;
+    QAction *m_acCopiar = nullptr; // the selector's menu: copy, paste, clear
+    QAction *m_acColar = nullptr;
+    QAction *m_acLimpar = nullptr;
     TForm1 *m_form1 = nullptr;
     bool m_mostrada = false;
     bool m_fecharAoTerminar = false; // closing was asked for during a send

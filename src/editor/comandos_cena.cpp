@@ -1,0 +1,63 @@
+#include "comandos_cena.h"
+
+QString textoCopiarCena(int entrada)
+{
+    return QStringLiteral("Copiar cena da entrada %1").arg(entrada);
+}
+
+QString textoColarCena(int entrada)
+{
+    return QStringLiteral("Colar cena na entrada %1").arg(entrada);
+}
+
+QString textoLimparEntrada(int entrada)
+{
+    return QStringLiteral("Limpar entrada %1").arg(entrada);
+}
+
+void ComandosCena::copiar()
+{
+    m_copia = lerCena(m_projeto, m_entradaSelecionada());
+}
+
+void ComandosCena::colar()
+{
+    const int k = m_entradaSelecionada();
+    if (m_copia)
+        substituir(k, *m_copia);
+}
+
+void ComandosCena::limpar()
+{
+    const int k = m_entradaSelecionada();
+    substituir(k, semLinhas(lerCena(m_projeto, k)));
+}
+
+void ComandosCena::substituir(int entrada, const CenaEntrada &nova)
+{
+    const CenaEntrada antes = lerCena(m_projeto, entrada);
+    escreverCena(m_projeto, entrada, nova);
+    m_desfazer = Desfazer{entrada, antes, nova};
+    m_atualizarEntrada();
+}
+
+bool ComandosCena::podeDesfazer() const
+{
+    if (!m_desfazer)
+        return false;
+    try {
+        return m_entradaSelecionada() == m_desfazer->entrada
+               && lerCena(m_projeto, m_desfazer->entrada) == m_desfazer->depois;
+    } catch (const Erro &) {
+        return false;
+    }
+}
+
+void ComandosCena::desfazer()
+{
+    if (!podeDesfazer())
+        return;
+    const Desfazer d = *std::exchange(m_desfazer, std::nullopt);
+    escreverCena(m_projeto, d.entrada, d.antes);
+    m_atualizarEntrada();
+}

@@ -1,0 +1,45 @@
+#include "guia.h"
+
+#include "app/interacao.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+QString guiaNaoEncontrado()
+{
+    return QStringLiteral("O guia do instalador não foi encontrado junto ao programa.");
+}
+
+QString guiaNaoAbriu(const QString &caminho)
+{
+    return QStringLiteral("Não foi possível abrir o guia no navegador: ") + caminho;
+}
+
+} // namespace
+
+std::optional<QString> localizarGuia(const QString &pastaDoPrograma)
+{
+    const QDir pasta(pastaDoPrograma);
+    for (const char *relativo :
+         {"../share/ombrix/guia/index.html", "guia/index.html", "../guia/index.html"}) {
+        const QFileInfo guia(pasta.filePath(QLatin1StringView(relativo)));
+        if (guia.isFile())
+            return QDir::cleanPath(guia.absoluteFilePath());
+    }
+    return std::nullopt;
+}
+
+void abrirGuia(Interacao &interacao, const QString &pastaDoPrograma)
+{
+    const std::optional<QString> guia = localizarGuia(pastaDoPrograma);
+    if (!guia) {
+        interacao.mensagem(guiaNaoEncontrado());
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*guia)))
+        interacao.mensagem(guiaNaoAbriu(QDir::toNativeSeparators(*guia)));
+}
