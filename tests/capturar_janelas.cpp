@@ -3,14 +3,18 @@
 #include "interacao_falsa.h"
 #include "widgets.h"
 
+#include "app/preparar_qt.h"
 #include "editor/janelas.h"
+#include "editor/rotulo_caminho.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
+#include <QWindow>
 
 namespace {
 
@@ -31,6 +35,23 @@ bool salvarComLista(QWidget &janela, CaixaCombinacao *caixa, const QDir &pasta, 
     pintor.drawPixmap(janela.mapFromGlobal(lista->mapToGlobal(QPoint())), lista->grab());
     pintor.end();
     caixa->hidePopup();
+    return imagem.save(pasta.filePath(QString::fromLatin1(nome)));
+}
+
+// The window with the selector's context menu open, as a right click opens it.
+bool salvarComMenu(QWidget &janela, QWidget *origem, const QDir &pasta, const char *nome)
+{
+    QTest::mouseClick(janela.windowHandle(), Qt::RightButton, {},
+                      origem->mapTo(&janela, origem->rect().center()));
+    QApplication::processEvents();
+    QWidget *menu = QApplication::activePopupWidget();
+    if (!menu)
+        return false;
+    QPixmap imagem = janela.grab();
+    QPainter pintor(&imagem);
+    pintor.drawPixmap(janela.mapFromGlobal(menu->mapToGlobal(QPoint())), menu->grab());
+    pintor.end();
+    menu->close();
     return imagem.save(pasta.filePath(QString::fromLatin1(nome)));
 }
 
@@ -66,6 +87,7 @@ void programarExemplo(Janelas &j)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    prepararQt(app);
     const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     InteracaoFalsa ui;
     Janelas j(ui);
@@ -91,7 +113,21 @@ int main(int argc, char **argv)
     ok = ok && salvar(j.Form1, pasta, "guia-modulos.png");
     j.Form1.hide();
 
-    c.mostrarCaminho(QStringLiteral("/home/instalador/Documentos/casa-silva.xml"));
+    // Input 3 copied, input 7 shown: the menu of the selector offers to paste it there.
+    j.formComboBox.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &j.formComboBox; }))
+        return 1;
+    QTest::keyClick(c.cmbOpcoes, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    c.cmbOpcoes->definirTexto(QStringLiteral("7"));
+    j.formComboBox.atualizarEntrada();
+    ok = ok && salvarComMenu(j.formComboBox, c.cmbOpcoes, pasta, "guia-menu-entrada.png");
+    c.cmbOpcoes->definirTexto(QStringLiteral("3"));
+    j.formComboBox.atualizarEntrada();
+    // No control shows the focus in the picture of a send.
+    if (QWidget *foco = QApplication::focusWidget())
+        foco->clearFocus();
+
+    mostrarCaminho(*c.Label1, QStringLiteral("/home/instalador/Documentos/casa-silva.xml"));
     c.ComboBoxPorta->setCurrentIndex(0);
     for (QWidget *w : c.bloqueadosNoEnvio())
         w->setEnabled(false);
