@@ -22,6 +22,8 @@ private slots:
     void paraInteiro();
     void aritmeticaVerificada();
     void cp1252IdaEVolta();
+    void cp1252ParaUtf8_data();
+    void cp1252ParaUtf8();
 };
 
 void TstModelo::inicioDoPrograma()
@@ -165,6 +167,33 @@ void TstModelo::cp1252IdaEVolta()
     QCOMPARE(texto[0xE9], QChar(u'é'));
     QCOMPARE(cp1252::codificar(texto), todos);
     QCOMPARE(cp1252::codificar(u"a\u4e2db\U0001F600"_s), QByteArray("a?b?"));
+}
+
+void TstModelo::cp1252ParaUtf8_data()
+{
+    QTest::addColumn<QByteArray>("cp1252");
+    QTest::addColumn<QByteArray>("utf8");
+    const QByteArray ascii = "<ROW NomeLocal=\"Sala\"/>";
+    QTest::newRow("só ASCII") << ascii << ascii;
+    QTest::newRow("vazio") << QByteArray() << QByteArray();
+    QTest::newRow("euro") << QByteArray("\x80") << QByteArray("\xE2\x82\xAC");
+    QTest::newRow("0x81, indefinido") << QByteArray("\x81") << QByteArray("\xC2\x81");
+    QTest::newRow("0x9F, Ÿ") << QByteArray("\x9F") << QByteArray("\xC5\xB8");
+    QTest::newRow("0xA0 e 0xFF") << QByteArray("\xA0\xFF") << QByteArray("\xC2\xA0\xC3\xBF");
+    QTest::newRow("acento depois de 17 bytes") << ascii.left(17) + "\xE7" << ascii.left(17) + "\xC3\xA7";
+    QTest::newRow("acentos entre palavras") << "\xE9" + ascii + "\x80" + ascii.left(3)
+                                            << "\xC3\xA9" + ascii + "\xE2\x82\xAC" + ascii.left(3);
+}
+
+void TstModelo::cp1252ParaUtf8()
+{
+    QFETCH(QByteArray, cp1252);
+    QFETCH(QByteArray, utf8);
+    const QByteArray convertido = cp1252::paraUtf8(cp1252);
+    QCOMPARE(convertido, utf8);
+    // Bytes that need no change are handed back, not copied.
+    if (cp1252 == utf8)
+        QCOMPARE(convertido.constData(), cp1252.constData());
 }
 
 QTEST_APPLESS_MAIN(TstModelo)

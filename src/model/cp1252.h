@@ -15,8 +15,9 @@ int byteDe(char32_t caractere);
 
 QString decodificar(QByteArrayView bytes);
 
-// The same text as UTF-8 bytes, without going through QString.
-QByteArray paraUtf8(QByteArrayView bytes);
+// The same text as UTF-8 bytes, without going through QString. Bytes below 0x80 only
+// come back as the same array, not copied.
+QByteArray paraUtf8(const QByteArray &bytes);
 
 // Characters without a byte become `substituto`.
 QByteArray codificar(const QString &texto, char substituto = '?');
