@@ -1,4 +1,6 @@
+#include "alvo_especial.h"
 #include "bytes.h"
+#include "disco_cheio.h"
 
 #include "model/cp1252.h"
 #include "projectfile/grava_projeto.h"
@@ -11,8 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -146,7 +147,10 @@ private slots:
     void textoVazioSemAtributo();
     void falhaAoGravar_data();
     void falhaAoGravar();
-    void limiteDeTamanhoPreservaOAntigo();
+    void discoCheioPreservaOAntigo_data();
+    void discoCheioPreservaOAntigo();
+    void alvoQueNaoEhArquivo_data();
+    void alvoQueNaoEhArquivo();
     void dispositivoQueFalha();
 };
 
@@ -503,32 +507,78 @@ void TstArquivoProjeto::falhaAoGravar()
     QVERIFY(erro.size() > completo.size() + 40);
 }
 
-void TstArquivoProjeto::limiteDeTamanhoPreservaOAntigo()
+void TstArquivoProjeto::discoCheioPreservaOAntigo_data()
 {
+    QTest::addColumn<DiscoCheio::Tipo>("tipo");
+    QTest::addColumn<bool>("grande"); // above QSaveFile's buffer of 16 KiB
+    QTest::addColumn<QString>("motivo");
+    const QString semEspaco = u"não há espaço livre no dispositivo"_s;
+    const QString grandeDemais = u"arquivo grande demais"_s;
+    QTest::newRow("pequeno, disco cheio") << DiscoCheio::Tipo::Tmpfs << false << semEspaco;
+    QTest::newRow("grande, disco cheio") << DiscoCheio::Tipo::Tmpfs << true << semEspaco;
+    QTest::newRow("pequeno, limite de tamanho") << DiscoCheio::Tipo::LimiteDeTamanho << false << grandeDemais;
+    QTest::newRow("grande, limite de tamanho") << DiscoCheio::Tipo::LimiteDeTamanho << true << grandeDemais;
+}
+
+void TstArquivoProjeto::discoCheioPreservaOAntigo()
+{
+    QFETCH(DiscoCheio::Tipo, tipo);
+    QFETCH(bool, grande);
+    QFETCH(QString, motivo);
     QTemporaryDir pasta;
+    DiscoCheio disco(tipo, pasta.path());
+    if (!disco.indisponivel().isEmpty())
+        QSKIP(qPrintable(disco.indisponivel()));
+    // A project without values writes a small file; the varied one a large file.
+    const TProjeto novo = grande ? projetoVariado() : TProjeto();
+    QCOMPARE(conteudoDoProjeto(novo, u"2"_s).size() > 16 * 1024, grande);
+    QVERIFY(conteudoDoProjeto(novo, u"2"_s).size() > DiscoCheio::Folga);
     const QString caminho = pasta.filePath(u"projeto.xml"_s);
     const QByteArray antigo = fixture(u"projeto-novo.xml"_s);
     {
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(antigo);
+        QCOMPARE(f.write(antigo), antigo.size());
     }
-    // A real limit on file size, which holds for root too: the new file cannot be
-    // written past 4 KiB.
-    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite{};
-    getrlimit(RLIMIT_FSIZE, &limite);
-    const rlimit original = limite;
-    limite.rlim_cur = 4096;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &limite) == 0);
-    const QString erro = recusa([&] { GravaProjeto(caminho, projetoVariado(), u"2"_s); });
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, anterior);
-    QVERIFY2(erro.contains(caminho), qPrintable(erro));
+    QVERIFY(disco.encher());
+    const QString erro = recusa([&] { GravaProjeto(caminho, novo, u"2"_s); });
+    disco.esvaziar();
+    QCOMPARE(erro, u"Não foi possível gravar o arquivo \""_s + caminho + u"\": "_s + motivo);
     QFile f(caminho);
     QVERIFY(f.open(QIODevice::ReadOnly));
     COMPARAR_BYTES(f.readAll(), antigo);
     QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{u"projeto.xml"_s});
+}
+
+void TstArquivoProjeto::alvoQueNaoEhArquivo_data()
+{
+    QTest::addColumn<AlvoEspecial>("tipo");
+    QTest::addColumn<QString>("motivo");
+    const QString naoComum = u"não é um arquivo comum (é um dispositivo, uma fila ou um soquete); "
+                             u"escolha outro nome de arquivo"_s;
+    QTest::newRow("fila (FIFO)") << AlvoEspecial::Fila << naoComum;
+    QTest::newRow("soquete") << AlvoEspecial::Soquete << naoComum;
+    QTest::newRow("dispositivo como o /dev/null") << AlvoEspecial::Dispositivo << naoComum;
+    QTest::newRow("ligação simbólica para uma fila") << AlvoEspecial::LigacaoParaFila << naoComum;
+    QTest::newRow("pasta") << AlvoEspecial::Pasta << u"é uma pasta"_s;
+}
+
+void TstArquivoProjeto::alvoQueNaoEhArquivo()
+{
+    QFETCH(AlvoEspecial, tipo);
+    QFETCH(QString, motivo);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(u"alvo"_s);
+    const QString impossivel = criarAlvo(tipo, caminho);
+    if (!impossivel.isEmpty())
+        QSKIP(qPrintable(impossivel));
+    const auto entradas = [&] { return QDir(pasta.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); };
+    const QStringList antes = entradas();
+    const EstadoDoAlvo estadoAntes = estadoDoAlvo(caminho);
+    const QString erro = recusa([&] { GravaProjeto(caminho, projetoSalvo(), u"1"_s); });
+    QCOMPARE(erro, u"Não foi possível gravar o arquivo \""_s + caminho + u"\": "_s + motivo);
+    QVERIFY(estadoDoAlvo(caminho) == estadoAntes);
+    QCOMPARE(entradas(), antes);
 }
 
 void TstArquivoProjeto::dispositivoQueFalha()

@@ -1,5 +1,6 @@
+#include "alvo_especial.h"
 #include "bytes.h"
-
+#include "disco_cheio.h"
 #include "pseudo_terminal.h"
 
 #include "download/envio.h"
@@ -7,6 +8,7 @@
 #include "projectfile/grava_projeto.h"
 #include "projectfile/le_projeto.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,10 @@ private slots:
     void streamDeArquivo();
     void check();
     void save();
+    void gravarNoDiscoCheio_data();
+    void gravarNoDiscoCheio();
+    void alvoQueNaoEhArquivo_data();
+    void alvoQueNaoEhArquivo();
     void enviarRecusado_data();
     void enviarRecusado();
 
@@ -248,6 +254,104 @@ void TstCli::save()
     QCOMPARE(semPasta.status, 1);
     QVERIFY(semPasta.erro.contains(u"falta/x.xml"));
     QCOMPARE(cli({u"save"_s, entrada}).status, 2);
+}
+
+// The file the verb reads ("ENTRADA" in its arguments): the fresh project's file, or
+// the same without rows, which gives a project of empty texts and a small file.
+QByteArray entradaDe(bool pequena)
+{
+    QFile f(QStringLiteral(OMBRIX_FIXTURES "/projeto-novo.xml"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray arquivo = f.readAll();
+    if (pequena) {
+        const qsizetype inicio = arquivo.indexOf("<ROW ");
+        arquivo.remove(inicio, arquivo.indexOf("</ROWDATA>") - inicio);
+    }
+    return arquivo;
+}
+
+void TstCli::gravarNoDiscoCheio_data()
+{
+    QTest::addColumn<DiscoCheio::Tipo>("tipo");
+    QTest::addColumn<QStringList>("argumentos"); // ALVO: the file written
+    QTest::addColumn<bool>("entradaPequena");
+    QTest::addColumn<QString>("motivo");
+    const QString semEspaco = u"não há espaço livre no dispositivo"_s;
+    const QString grandeDemais = u"arquivo grande demais"_s;
+    const QStringList save{u"save"_s, u"ENTRADA"_s, u"ALVO"_s};
+    const QStringList stream{u"stream"_s, u"-o"_s, u"ALVO"_s};
+    for (const auto &[tipo, nome, motivo] : {std::tuple{DiscoCheio::Tipo::Tmpfs, "disco cheio", semEspaco},
+                                              std::tuple{DiscoCheio::Tipo::LimiteDeTamanho, "limite de tamanho", grandeDemais}}) {
+        QTest::addRow("save, 5 KiB, %s", nome) << tipo << save << true << motivo;
+        QTest::addRow("save, 44 KiB, %s", nome) << tipo << save << false << motivo;
+        QTest::addRow("stream -o, %s", nome) << tipo << stream << true << motivo;
+    }
+}
+
+void TstCli::gravarNoDiscoCheio()
+{
+    QFETCH(DiscoCheio::Tipo, tipo);
+    QFETCH(QStringList, argumentos);
+    QFETCH(bool, entradaPequena);
+    QFETCH(QString, motivo);
+    const QString entrada = m_pasta.filePath(u"entrada.xml"_s);
+    QFile e(entrada);
+    QVERIFY(e.open(QIODevice::WriteOnly));
+    e.write(entradaDe(entradaPequena));
+    e.close();
+    QTemporaryDir pasta;
+    DiscoCheio disco(tipo, pasta.path());
+    if (!disco.indisponivel().isEmpty())
+        QSKIP(qPrintable(disco.indisponivel()));
+    const QString alvo = pasta.filePath(u"antigo"_s);
+    const QByteArray antigo = entradaDe(false);
+    QFile a(alvo);
+    QVERIFY(a.open(QIODevice::WriteOnly));
+    QCOMPARE(a.write(antigo), antigo.size());
+    a.close();
+    argumentos.replaceInStrings(u"ENTRADA"_s, entrada).replaceInStrings(u"ALVO"_s, alvo);
+    QVERIFY(disco.encher());
+    const Resultado r = cli(argumentos);
+    disco.esvaziar();
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.erro, u"ombrix-cli: Não foi possível gravar o arquivo \""_s + alvo + u"\": "_s + motivo + u'\n');
+    QVERIFY(a.open(QIODevice::ReadOnly));
+    COMPARAR_BYTES(a.readAll(), antigo);
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{u"antigo"_s});
+}
+
+void TstCli::alvoQueNaoEhArquivo_data()
+{
+    QTest::addColumn<AlvoEspecial>("tipo");
+    QTest::addColumn<QStringList>("argumentos");
+    const QStringList save{u"save"_s, QStringLiteral(OMBRIX_FIXTURES "/projeto-novo.xml"), u"ALVO"_s};
+    const QStringList stream{u"stream"_s, u"-o"_s, u"ALVO"_s};
+    QTest::newRow("save num dispositivo") << AlvoEspecial::Dispositivo << save;
+    QTest::newRow("stream -o num dispositivo") << AlvoEspecial::Dispositivo << stream;
+    QTest::newRow("save numa fila") << AlvoEspecial::Fila << save;
+    QTest::newRow("stream -o numa fila") << AlvoEspecial::Fila << stream;
+    QTest::newRow("save num soquete") << AlvoEspecial::Soquete << save;
+}
+
+void TstCli::alvoQueNaoEhArquivo()
+{
+    QFETCH(AlvoEspecial, tipo);
+    QFETCH(QStringList, argumentos);
+    QTemporaryDir pasta;
+    const QString alvo = pasta.filePath(u"alvo"_s);
+    const QString impossivel = criarAlvo(tipo, alvo);
+    if (!impossivel.isEmpty())
+        QSKIP(qPrintable(impossivel));
+    const EstadoDoAlvo antes = estadoDoAlvo(alvo);
+    const Resultado r = cli(argumentos.replaceInStrings(u"ALVO"_s, alvo));
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.erro, u"ombrix-cli: Não foi possível gravar o arquivo \""_s + alvo
+                         + u"\": não é um arquivo comum (é um dispositivo, uma fila ou um soquete); "
+                           u"escolha outro nome de arquivo\n"_s);
+    QVERIFY(estadoDoAlvo(alvo) == antes);
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"alvo"_s});
 }
 
 void TstCli::enviarRecusado_data()

@@ -1,4 +1,5 @@
 #include "bytes.h"
+#include "disco_cheio.h"
 #include "janela_aberta.h"
 #include "widgets.h"
 
@@ -44,6 +45,8 @@ private slots:
     void falhaAoSalvarComo();
     void falhaAoSalvarDepoisDoDialogo();
     void tempoQueNaoCabeNaoGrava();
+    void salvarNoDiscoCheio_data();
+    void salvarNoDiscoCheio();
     void salvarMudarCarregar();
     void carregarMantemAEntradaMostrada();
     void arquivoRuimNaoMudaNada_data();
@@ -203,6 +206,40 @@ void TstSalvarCarregar::tempoQueNaoCabeNaoGrava()
     QVERIFY2(ui().erros.first().contains(u"entrada 8, saída 2"), qPrintable(ui().erros.first()));
     QCOMPARE(ui().mensagens.size(), 1);
     COMPARAR_BYTES(ler(caminho), antes);
+}
+
+void TstSalvarCarregar::salvarNoDiscoCheio_data()
+{
+    QTest::addColumn<DiscoCheio::Tipo>("tipo");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("disco cheio") << DiscoCheio::Tipo::Tmpfs << u"não há espaço livre no dispositivo"_s;
+    QTest::newRow("limite de tamanho") << DiscoCheio::Tipo::LimiteDeTamanho << u"arquivo grande demais"_s;
+}
+
+void TstSalvarCarregar::salvarNoDiscoCheio()
+{
+    QFETCH(DiscoCheio::Tipo, tipo);
+    QFETCH(QString, motivo);
+    QTemporaryDir pasta;
+    DiscoCheio disco(tipo, pasta.path());
+    if (!disco.indisponivel().isEmpty())
+        QSKIP(qPrintable(disco.indisponivel()));
+    const QString caminho = pasta.filePath(u"casa.xml"_s);
+    ui().respostas.enqueue(caminho);
+    salvar();
+    const QByteArray antes = ler(caminho);
+    QVERIFY(!antes.isEmpty());
+    QVERIFY(escolher(m_j->c().cmbSaida[1], u"ON"_s));
+    QVERIFY(disco.encher());
+    salvar();
+    disco.esvaziar();
+    QCOMPARE(ui().erros.size(), 1);
+    QVERIFY2(ui().erros.first().startsWith(u"Não foi possível gravar o arquivo \""_s + caminho + u"\": "_s + motivo),
+             qPrintable(ui().erros.first()));
+    QCOMPARE(ui().mensagens, QStringList{salvoEm(caminho)});
+    COMPARAR_BYTES(ler(caminho), antes);
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{u"casa.xml"_s});
+    QCOMPARE(m_j->c().Label1->text(), caminho);
 }
 
 void TstSalvarCarregar::salvarMudarCarregar()

@@ -4,8 +4,7 @@
 #include "saida_padrao.h"
 
 #include "download/stream.h"
-
-#include <QSaveFile>
+#include "projectfile/gravar_arquivo.h"
 
 int verboStream(const Chamada &chamada)
 {
@@ -15,12 +14,6 @@ int verboStream(const Chamada &chamada)
         saidaPadrao::escreverBytes(imagem);
         return 0;
     }
-    const QString caminho = chamada.opcao(QStringLiteral("-o"));
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(imagem) != imagem.size()
-        || !arquivo.commit()) {
-        throw Erro(QStringLiteral("não foi possível gravar \"%1\": %2")
-                       .arg(caminho, arquivo.errorString()));
-    }
+    gravarArquivo(chamada.opcao(QStringLiteral("-o")), imagem);
     return 0;
 }

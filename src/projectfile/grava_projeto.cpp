@@ -1,11 +1,12 @@
 #include "grava_projeto.h"
 
 #include "campos.h"
+#include "gravar_arquivo.h"
 
 #include "model/caracteres.h"
 #include "model/cp1252.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <string>
 
@@ -230,18 +231,5 @@ void GravaProjeto(QIODevice &destino, const TProjeto &projeto, const QString &pl
 
 void GravaProjeto(const QString &caminho, const TProjeto &projeto, const QString &placa)
 {
-    const QByteArray bytes = conteudoDoProjeto(projeto, placa);
-    QSaveFile arquivo(caminho);
-    const auto falha = [&] {
-        return Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, arquivo.errorString()));
-    };
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw falha();
-    if (arquivo.write(bytes) != bytes.size()) {
-        const Erro erro = falha();
-        arquivo.cancelWriting();
-        throw erro;
-    }
-    if (!arquivo.commit())
-        throw falha();
+    gravarArquivo(caminho, conteudoDoProjeto(projeto, placa));
 }

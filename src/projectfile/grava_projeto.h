@@ -15,8 +15,9 @@ class QIODevice;
 // Reads the project; changes none of it.
 void GravaProjeto(QIODevice &destino, const TProjeto &projeto, const QString &placa);
 
-// The same to a file, through QSaveFile: the file at `caminho` stays as it was until
-// the new one is complete. A failure raises Erro naming the file and the reason.
+// The same to a file, through gravarArquivo: the file at `caminho` stays as it was
+// unless the new one is complete; a path that is not a regular file is refused. A
+// failure raises Erro naming the file and the reason.
 void GravaProjeto(const QString &caminho, const TProjeto &projeto, const QString &placa);
 
 // The file's bytes, after the same checks.
