@@ -95,6 +95,49 @@ QByteArray valorNoArquivo(const QByteArray &arquivo, int linha, const QByteArray
     return "(sem linha)";
 }
 
+// A file of the fixture and the same bytes handed out `parte` bytes per read, so that
+// the reader meets every cut of the file.
+class DispositivoAosPoucos : public QIODevice
+{
+public:
+    DispositivoAosPoucos(QByteArray bytes, qint64 parte) : m_bytes(std::move(bytes)), m_parte(parte)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_lidos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *dados, qint64 maximo) override
+    {
+        const qint64 n = std::min({maximo, m_parte, qint64(m_bytes.size()) - m_lidos});
+        std::memcpy(dados, m_bytes.constData() + m_lidos, size_t(n));
+        m_lidos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_parte;
+    qint64 m_lidos = 0;
+};
+
+QString lerAosPoucos(const QByteArray &arquivo, qint64 parte, TProjeto &p)
+{
+    DispositivoAosPoucos origem(arquivo, parte);
+    return LeProjeto(origem, p);
+}
+
+// An element with `n` attributes a1="1" ... an="1".
+QByteArray elementoCom(int n)
+{
+    QByteArray e = "<Anexo";
+    for (int i = 1; i <= n; ++i)
+        e += " a" + QByteArray::number(i) + "=\"1\"";
+    return e + "/>";
+}
+
 // A device that takes `limite` bytes and then fails.
 class DispositivoQueFalha : public QIODevice
 {
@@ -133,6 +176,10 @@ private slots:
     void declaradoUtf8();
     void recusados_data();
     void recusados();
+    void aceitos_data();
+    void aceitos();
+    void lidoAosPoucos_data();
+    void lidoAosPoucos();
     void arquivoAusenteOuGrande();
     void outrasFormas();
     void arquivoDeOutroEscritor();
@@ -255,6 +302,41 @@ void TstArquivoProjeto::recusados_data()
     a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena &x;\"");
     QTest::newRow("entidade desconhecida") << a << u"linha 1"_s;
     QTest::newRow("lixo depois") << bom + "<ROW/>" << u"linha 1"_s;
+    a = bom;
+    a.replace("<ROW RowState=\"4\" ModoEntrada", "<ROW RowState=\"4\" Saida\x1b=\"ON\" ModoEntrada");
+    QTest::newRow("nome de atributo com ESC") << a << u"\"SaidaU+001B\" (linha 1) tem caracteres que o XML não permite"_s;
+    a = bom;
+    a.replace("<ROW RowState=\"4\" ModoEntrada", "<ROW RowState=\"4\" Sa\xD7" "da=\"ON\" ModoEntrada");
+    QTest::newRow("nome de atributo com ×") << a << u"\"Sa×da\""_s;
+    a = bom;
+    a.replace("<PARAMS ", "<PARAMS a\x7F=\"1\" ");
+    QTest::newRow("nome de atributo fora das linhas") << a << u"caracteres que o XML não permite"_s;
+    a = bom;
+    a.replace("<DATAPACKET Version=\"2.0\">", "<DATAPACKET Version=\"2.0\"><!DOCTYPE DATAPACKET [<!ENTITY on \"ON\">]>");
+    a.replace("Saida1=\"NP\"", "Saida1=\"&on;\"");
+    QTest::newRow("DTD depois da raiz") << a << u"DTD"_s;
+    QTest::newRow("DTD no fim") << bom + "<!DOCTYPE DATAPACKET>" << u"DTD"_s;
+    a = bom;
+    a.replace("<ROWDATA>", "<ROWDATA><!ENTITY x \"y\">");
+    QTest::newRow("declaração entre as linhas") << a << u"DTD"_s;
+    a = bom;
+    a.replace("<FIELDS>", "<FIELDS><FIELD attrname=\"Saida7\" fieldtype=\"string\" WIDTH=\"4\"/>");
+    QTest::newRow("campo declarado duas vezes") << a << u"o campo Saida7 é declarado mais de uma vez"_s;
+    a = bom;
+    a.replace("</FIELDS>", "<FIELD attrname=\"NomeLocal\" fieldtype=\"i4\" WIDTH=\"4\"/></FIELDS>");
+    QTest::newRow("campo declarado de novo com outro tipo") << a << u"o campo NomeLocal é declarado mais de uma vez"_s;
+    a = bom;
+    a.replace("</METADATA>", "</METADATA><METADATA/>");
+    QTest::newRow("segundo METADATA") << a << u"mais de um elemento METADATA"_s;
+    a = bom;
+    a.replace("</ROWDATA>", "</ROWDATA><ROWDATA/>");
+    QTest::newRow("segundo ROWDATA") << a << u"mais de um elemento ROWDATA"_s;
+    a = bom;
+    a.replace("</METADATA>", "</METADATA>" + elementoCom(1001));
+    QTest::newRow("1001 atributos") << a << u"mais de 1000 atributos"_s;
+    a = bom;
+    a.replace("</METADATA>", "</METADATA>" + elementoCom(100000));
+    QTest::newRow("100000 atributos") << a << u"mais de 1000 atributos"_s;
 }
 
 void TstArquivoProjeto::recusados()
@@ -266,6 +348,72 @@ void TstArquivoProjeto::recusados()
     const QString erro = recusa([&] { LeProjeto(arquivo, p); });
     QVERIFY2(erro.contains(motivo), qPrintable(erro));
     QVERIFY(p == antes);
+    // The same when the file comes a byte at a time.
+    const QString aosPoucos = recusa([&] { lerAosPoucos(arquivo, 1, p); });
+    QVERIFY2(aosPoucos.contains(motivo), qPrintable(aosPoucos));
+    QVERIFY(p == antes);
+}
+
+void TstArquivoProjeto::aceitos_data()
+{
+    QTest::addColumn<QByteArray>("arquivo");
+    QTest::addColumn<QString>("nomeLocal"); // of input 1
+    const QByteArray bom = fixture(u"projeto-novo.xml"_s);
+    QByteArray a = bom;
+    a.replace("<DATAPACKET Version=\"2.0\">", "<DATAPACKET Version=\"2.0\"><!-- <!DOCTYPE x> \"aspas\" <a b=' -->");
+    QTest::newRow("comentário com <!DOCTYPE") << a << u"Cena"_s;
+    a = bom;
+    a.replace("</METADATA>", "</METADATA><Anexo><![CDATA[<!DOCTYPE \"x\" '>]]><?pi a=\"<b\"?>texto ' \"</Anexo>");
+    QTest::newRow("CDATA e instrução") << a << u"Cena"_s;
+    a = bom;
+    a.replace("NomeLocal=\"Cena\"", "NomeLocal='a \"b\" > c'");
+    QTest::newRow("aspas simples e > num valor") << a << u"a \"b\" > c"_s;
+    a = bom;
+    a.replace("</METADATA>", "</METADATA>" + elementoCom(1000));
+    QTest::newRow("1000 atributos") << a << u"Cena"_s;
+    a = bom;
+    a.replace("<ROW RowState=\"4\" ModoEntrada", "<ROW RowState=\"4\" Sa\xED" "da=\"ON\" ModoEntrada");
+    QTest::newRow("nome de atributo acentuado") << a << u"Cena"_s;
+    const QString longo = QString(3000, u'\'') + QString(3000, u'>');
+    a = bom;
+    a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"" + longo.toLatin1() + "\"");
+    QTest::newRow("valor de 6000 aspas e >") << a << longo;
+}
+
+void TstArquivoProjeto::aceitos()
+{
+    QFETCH(QByteArray, arquivo);
+    QFETCH(QString, nomeLocal);
+    for (const qint64 parte : {qint64(1), LimiteDoArquivo}) {
+        TProjeto p = projetoNovo();
+        QString placa;
+        const QString erro = recusa([&] { placa = lerAosPoucos(arquivo, parte, p); });
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(placa, u"1");
+        QCOMPARE(p.NomeLocal[1], nomeLocal);
+        QCOMPARE(p.Saida[1][1], u"NP");
+    }
+}
+
+void TstArquivoProjeto::lidoAosPoucos_data()
+{
+    QTest::addColumn<qint64>("parte");
+    QTest::newRow("1 byte") << qint64(1);
+    QTest::newRow("7 bytes") << qint64(7);
+    QTest::newRow("4096 bytes") << qint64(4096);
+}
+
+void TstArquivoProjeto::lidoAosPoucos()
+{
+    QFETCH(qint64, parte);
+    const TProjeto salvo = projetoVariado();
+    TProjeto lido = projetoNovo();
+    QCOMPARE(lerAosPoucos(conteudoDoProjeto(salvo, u"5"_s), parte, lido), u"5"_s);
+    QVERIFY(lido == comEstadoDe(salvo, lido));
+    TProjeto utf8 = projetoNovo();
+    QCOMPARE(lerAosPoucos(fixture(u"outro-escritor-utf8.xml"_s), parte, utf8), u"3"_s);
+    QCOMPARE(utf8.NomeSaida[1], u"Iluminação da sala"_s);
+    QCOMPARE(utf8.NomeLocal[1], u"Jantar à luz de velas"_s);
 }
 
 void TstArquivoProjeto::arquivoAusenteOuGrande()

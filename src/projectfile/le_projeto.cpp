@@ -1,39 +1,24 @@
 #include "le_projeto.h"
 
 #include "campos.h"
+#include "fonte_xml.h"
+#include "nome_xml.h"
 
-#include "model/cp1252.h"
+#include "model/motivo_sistema.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include <bitset>
+#include <cerrno>
+#include <vector>
 
 namespace {
 
 [[noreturn]] void recusar(const QString &motivo)
 {
     throw Erro(motivo);
-}
-
-// A file declaring "UTF-8" (or starting with its byte order mark) is UTF-8; a file
-// without a declaration is Windows-1252. Other encodings are not project files.
-bool ehUtf8(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return true;
-    constexpr qsizetype TamanhoDoPrologo = 512;
-    QXmlStreamReader prologo(bytes.left(TamanhoDoPrologo));
-    if (prologo.readNext() != QXmlStreamReader::StartDocument)
-        return false;
-    const QStringView declarada = prologo.documentEncoding();
-    if (declarada.isEmpty())
-        return false;
-    if (declarada.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
-        return true;
-    recusar(QStringLiteral("a codificação declarada (%1) não é suportada; use UTF-8 ou nenhuma "
-                           "declaração (Windows-1252)")
-                .arg(declarada));
 }
 
 // The texts a file holds thousands of times ("NP", "0", "00", "D", ...) exist once;
@@ -67,7 +52,7 @@ QString texto(QStringView v)
     if (v.size() == 2 && digito(v[0]) && digito(v[1]))
         return doisDigitos[std::size_t((v[0].unicode() - u'0') * 10 + (v[1].unicode() - u'0'))];
     for (const QString &t : vocabulario) {
-        if (t.size() == v.size() && t == v)
+        if (t.size() == v.size() && t.front() == v.front() && t == v)
             return t;
     }
     return v.toString();
@@ -95,31 +80,48 @@ void cortarTimer(QStringView timer, QString &horas, QString &minutos, QString &s
     acao = parte(LarguraHoras + LarguraMinutos + LarguraSegundos, LarguraAcao);
 }
 
+QString motivoXmlInvalido(const QXmlStreamReader &xml)
+{
+    return QStringLiteral("não é um arquivo XML válido (linha %1, coluna %2): %3")
+        .arg(xml.lineNumber())
+        .arg(xml.columnNumber())
+        .arg(xml.errorString());
+}
+
+// A name for a message: characters that cannot be shown as their code.
+QString mostrar(QStringView nome)
+{
+    QString t;
+    for (const QChar c : nome)
+        t += c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return t;
+}
+
 // Reads the file into `novo`: row i into input i, and the board text of the row the
-// cursor ends on.
+// cursor ends on. One pass over the tokens; every element is looked at, also those
+// whose contents a project does not use.
 class Leitor
 {
 public:
-    Leitor(const QByteArray &bytes, TProjeto &novo)
-        : m_xml(ehUtf8(bytes) ? bytes : cp1252::paraUtf8(bytes)), m_novo(novo)
+    Leitor(QIODevice &origem, TProjeto &novo) : m_fonte(origem, LimiteDoArquivo), m_novo(novo)
     {
+        m_fonte.preparar();
+        m_xml.setDevice(&m_fonte);
     }
 
     void ler()
     {
-        raiz();
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == u"METADATA")
-                metadados();
-            else if (m_xml.name() == u"ROWDATA")
-                linhas();
-            else
-                m_xml.skipCurrentElement();
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::StartElement: abrir(); break;
+            case QXmlStreamReader::EndElement: m_pilha.pop_back(); break;
+            default: break;
+            }
         }
-        while (!m_xml.atEnd())
-            m_xml.readNext();
+        if (!m_fonte.recusa().isEmpty())
+            recusar(m_fonte.recusa());
         if (m_xml.hasError())
-            recusarXmlInvalido();
+            recusar(m_fonte.soEspacos() ? QStringLiteral("o arquivo está vazio") : motivoXmlInvalido(m_xml));
         for (int i = 0; i < campos::Total; ++i) {
             if (!m_camposTexto[std::size_t(i)]) {
                 recusar(QStringLiteral("o campo %1 falta, ou não é do tipo \"string\"")
@@ -132,56 +134,88 @@ public:
     const QString &placa() const { return m_placa; }
 
 private:
-    [[noreturn]] void recusarXmlInvalido()
-    {
-        recusar(QStringLiteral("não é um arquivo XML válido (linha %1, coluna %2): %3")
-                    .arg(m_xml.lineNumber())
-                    .arg(m_xml.columnNumber())
-                    .arg(m_xml.errorString()));
-    }
+    // What an element is to the reader, by its place in the file.
+    enum class Lugar : std::uint8_t { Raiz, Metadados, Campos, Linhas, Outro };
 
-    // Up to the root element, refusing a document type declaration on the way.
-    void raiz()
+    void abrir()
     {
-        while (!m_xml.atEnd()) {
-            const QXmlStreamReader::TokenType t = m_xml.readNext();
-            if (t == QXmlStreamReader::DTD)
-                recusar(QStringLiteral("o arquivo declara um tipo de documento (DTD), o que um projeto não faz"));
-            if (t == QXmlStreamReader::StartElement)
-                break;
+        const QXmlStreamAttributes atributos = m_xml.attributes();
+        const QStringView nome = m_xml.name();
+        if (m_pilha.empty()) {
+            if (nome != u"DATAPACKET")
+                recusar(QStringLiteral("não é um projeto: o elemento principal é %1, não DATAPACKET").arg(nome));
+            conferirNomes(atributos);
+            m_pilha.push_back(Lugar::Raiz);
+            return;
         }
-        if (!m_xml.isStartElement())
-            recusarXmlInvalido();
-        if (m_xml.name() != u"DATAPACKET")
-            recusar(QStringLiteral("não é um projeto: o elemento principal é %1, não DATAPACKET").arg(m_xml.name()));
+        const Lugar pai = m_pilha.back();
+        if (pai == Lugar::Linhas && nome == u"ROW" && m_linhas < campos::Linhas) {
+            linha(++m_linhas, atributos);
+            m_pilha.push_back(Lugar::Outro);
+            return;
+        }
+        conferirNomes(atributos);
+        m_pilha.push_back(lugar(pai, nome, atributos));
     }
 
-    void metadados()
+    void conferirNomes(const QXmlStreamAttributes &atributos) const
     {
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() != u"FIELDS") {
-                m_xml.skipCurrentElement();
-                continue;
-            }
-            while (m_xml.readNextStartElement()) {
-                if (m_xml.name() == u"FIELD") {
-                    const QXmlStreamAttributes a = m_xml.attributes();
-                    const int i = campos::posicao(a.value(QLatin1StringView("attrname")));
-                    if (i >= 0 && a.value(QLatin1StringView("fieldtype")) == u"string")
-                        m_camposTexto.set(std::size_t(i));
-                }
-                m_xml.skipCurrentElement();
-            }
+        for (const QXmlStreamAttribute &a : atributos)
+            conferirNome(a);
+    }
+
+    void conferirNome(const QXmlStreamAttribute &a) const
+    {
+        if (!ehNomeXml(a.qualifiedName())) {
+            recusar(QStringLiteral("o nome de atributo \"%1\" (linha %2) tem caracteres que o XML não permite")
+                        .arg(mostrar(a.qualifiedName()))
+                        .arg(m_xml.lineNumber()));
         }
     }
 
-    void linhas()
+    // The place of a child element named `nome` of an element at `pai`; the fields
+    // are read here.
+    Lugar lugar(Lugar pai, QStringView nome, const QXmlStreamAttributes &atributos)
     {
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == u"ROW" && m_linhas < campos::Linhas)
-                linha(++m_linhas, m_xml.attributes());
-            m_xml.skipCurrentElement();
+        switch (pai) {
+        case Lugar::Raiz:
+            if (nome == u"METADATA")
+                return unico(m_temMetadados, nome, Lugar::Metadados);
+            if (nome == u"ROWDATA")
+                return unico(m_temLinhas, nome, Lugar::Linhas);
+            return Lugar::Outro;
+        case Lugar::Metadados:
+            return nome == u"FIELDS" ? Lugar::Campos : Lugar::Outro;
+        case Lugar::Campos:
+            if (nome == u"FIELD")
+                campo(atributos);
+            return Lugar::Outro;
+        case Lugar::Linhas:
+        case Lugar::Outro:
+            break;
         }
+        return Lugar::Outro;
+    }
+
+    Lugar unico(bool &visto, QStringView nome, Lugar l)
+    {
+        if (visto)
+            recusar(QStringLiteral("o arquivo tem mais de um elemento %1").arg(nome));
+        visto = true;
+        return l;
+    }
+
+    void campo(const QXmlStreamAttributes &a)
+    {
+        const QStringView nome = a.value(QLatin1StringView("attrname"));
+        const int i = campos::posicao(nome);
+        if (i < 0)
+            return;
+        if (m_camposDeclarados[std::size_t(i)])
+            recusar(QStringLiteral("o campo %1 é declarado mais de uma vez").arg(nome));
+        m_camposDeclarados.set(std::size_t(i));
+        if (a.value(QLatin1StringView("fieldtype")) == u"string")
+            m_camposTexto.set(std::size_t(i));
     }
 
     // Row `n` fills input n (n up to 35); every row up to the 36th may be the one the
@@ -192,8 +226,17 @@ private:
         const bool entrada = n <= 35;
         if (entrada)
             limpar(n);
+        // The tool writes the fields in table order: the next one is tried first.
+        std::size_t seguinte = campos::ModoEntrada;
         for (const QXmlStreamAttribute &a : atributos) {
-            const int campo = campos::posicao(a.name());
+            const QStringView nome = a.name();
+            const bool emOrdem = seguinte < campos::Total && nome == campos::lista()[seguinte].nome;
+            const int campo = emOrdem ? int(seguinte) : campos::posicao(nome);
+            // The names of the fields are XML names; only the others need a look.
+            if (campo >= 0 && a.prefix().isEmpty())
+                seguinte = std::size_t(campo) + 1;
+            else
+                conferirNome(a);
             if (campo == campos::ModoEntrada)
                 m_placa = texto(a.value());
             if (entrada && campo >= 0)
@@ -262,8 +305,13 @@ private:
         }
     }
 
+    FonteXml m_fonte;
     QXmlStreamReader m_xml;
     TProjeto &m_novo;
+    std::vector<Lugar> m_pilha;
+    bool m_temMetadados = false;
+    bool m_temLinhas = false;
+    std::bitset<campos::Total> m_camposDeclarados;
     std::bitset<campos::Total> m_camposTexto;
     int m_linhas = 0;
     QString m_placa;
@@ -271,14 +319,10 @@ private:
 
 } // namespace
 
-QString LeProjeto(const QByteArray &conteudo, TProjeto &projeto)
+QString LeProjeto(QIODevice &origem, TProjeto &projeto)
 {
-    if (conteudo.size() > LimiteDoArquivo)
-        recusar(QStringLiteral("o arquivo tem mais de %1 MiB").arg(LimiteDoArquivo / (1024 * 1024)));
-    if (conteudo.trimmed().isEmpty())
-        recusar(QStringLiteral("o arquivo está vazio"));
     TProjeto novo;
-    Leitor leitor(conteudo, novo);
+    Leitor leitor(origem, novo);
     leitor.ler();
     // Accepted: the file's fields replace the model's; the file and port state stay.
     projeto.Horas = std::move(novo.Horas);
@@ -294,16 +338,22 @@ QString LeProjeto(const QByteArray &conteudo, TProjeto &projeto)
     return leitor.placa();
 }
 
-QString LeProjeto(QIODevice &origem, TProjeto &projeto)
+QString LeProjeto(const QByteArray &conteudo, TProjeto &projeto)
 {
-    return LeProjeto(origem.read(LimiteDoArquivo + 1), projeto);
+    QBuffer origem;
+    origem.setData(conteudo);
+    origem.open(QIODevice::ReadOnly);
+    return LeProjeto(origem, projeto);
 }
 
 QString LeProjeto(const QString &caminho, TProjeto &projeto)
 {
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        recusar(QStringLiteral("%1: %2").arg(caminho, arquivo.errorString()));
+    errno = 0;
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        const int erro = errno;
+        recusar(QStringLiteral("%1: %2").arg(caminho, erro ? motivoDoSistema(erro) : arquivo.errorString()));
+    }
     if (arquivo.size() > LimiteDoArquivo)
         recusar(QStringLiteral("%1: o arquivo tem mais de %2 MiB").arg(caminho).arg(LimiteDoArquivo / (1024 * 1024)));
     try {

@@ -1,0 +1,116 @@
+#include "fonte_xml.h"
+
+#include "model/cp1252.h"
+#include "model/erro.h"
+#include "model/motivo_sistema.h"
+
+#include <QXmlStreamReader>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr qint64 TamanhoDaParte = 64 * 1024;
+constexpr qint64 TamanhoDoPrologo = 512;
+
+// A file declaring "UTF-8" (or starting with its byte order mark) is UTF-8; a file
+// without a declaration is Windows-1252. Other encodings are not project files.
+bool ehUtf8(const QByteArray &inicio)
+{
+    if (inicio.startsWith("\xEF\xBB\xBF"))
+        return true;
+    QXmlStreamReader prologo(inicio.left(TamanhoDoPrologo));
+    if (prologo.readNext() != QXmlStreamReader::StartDocument)
+        return false;
+    const QStringView declarada = prologo.documentEncoding();
+    if (declarada.isEmpty())
+        return false;
+    if (declarada.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
+        return true;
+    throw Erro(QStringLiteral("a codificação declarada (%1) não é suportada; use UTF-8 ou nenhuma "
+                              "declaração (Windows-1252)")
+                   .arg(declarada));
+}
+
+bool brancos(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FonteXml::FonteXml(QIODevice &origem, qint64 limite) : m_origem(origem), m_limite(limite)
+{
+}
+
+void FonteXml::preparar()
+{
+    QByteArray inicio;
+    while (!m_fim && inicio.size() < TamanhoDoPrologo)
+        inicio += lerDaOrigem(TamanhoDoPrologo - inicio.size());
+    m_utf8 = ehUtf8(inicio);
+    passar(std::move(inicio));
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 FonteXml::readData(char *dados, qint64 maximo)
+{
+    while (m_entregues == m_pronto.size()) {
+        if (m_fim)
+            return 0;
+        passar(lerDaOrigem(TamanhoDaParte));
+    }
+    const qint64 n = std::min(maximo, qint64(m_pronto.size() - m_entregues));
+    std::memcpy(dados, m_pronto.constData() + m_entregues, std::size_t(n));
+    m_entregues += qsizetype(n);
+    return n;
+}
+
+// Up to `maximo` bytes of the origin; at its end or on an error, none and the end.
+QByteArray FonteXml::lerDaOrigem(qint64 maximo)
+{
+    if (m_leitura.size() < maximo)
+        m_leitura.resize(qsizetype(maximo));
+    errno = 0;
+    const qint64 n = m_origem.read(m_leitura.data(), maximo);
+    const int erro = errno;
+    if (n < 0) {
+        parar(QStringLiteral("não foi possível ler o arquivo: %1")
+                  .arg(erro ? motivoDoSistema(erro) : m_origem.errorString()));
+        return {};
+    }
+    if (n == 0)
+        m_fim = true;
+    return QByteArray(m_leitura.constData(), qsizetype(n));
+}
+
+// Raw bytes of the file become the part in hand, as far as the limit and the watch
+// let them.
+void FonteXml::passar(QByteArray bruto)
+{
+    m_lidos += bruto.size();
+    if (m_lidos > m_limite) {
+        parar(QStringLiteral("o arquivo tem mais de %1 MiB").arg(m_limite / (1024 * 1024)));
+        bruto.clear();
+    }
+    m_soEspacos = m_soEspacos && brancos(bruto);
+    const qsizetype aceitos = m_vigia.examinar(bruto);
+    if (aceitos < bruto.size()) {
+        parar(m_vigia.recusa());
+        bruto.truncate(aceitos);
+    }
+    m_pronto = m_utf8 ? std::move(bruto) : cp1252::paraUtf8(bruto);
+    m_entregues = 0;
+}
+
+void FonteXml::parar(const QString &motivo)
+{
+    if (m_recusa.isEmpty())
+        m_recusa = motivo;
+    m_fim = true;
+}
