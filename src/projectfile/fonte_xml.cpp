@@ -72,12 +72,18 @@ qint64 FonteXml::readData(char *dados, qint64 maximo)
 }
 
 // Up to `maximo` bytes of the origin; at its end or on an error, none and the end.
+// A file or a buffer tells how much is left: that is read straight into the part.
+// Other devices may give a few bytes a read: they are read into one buffer, kept.
 QByteArray FonteXml::lerDaOrigem(qint64 maximo)
 {
-    if (m_leitura.size() < maximo)
-        m_leitura.resize(qsizetype(maximo));
+    const bool sequencial = m_origem.isSequential();
+    QByteArray parte;
+    QByteArray &destino = sequencial ? m_leitura : parte;
+    const qint64 tamanho = sequencial ? maximo : std::min(maximo, m_origem.bytesAvailable());
+    if (destino.size() < tamanho)
+        destino.resize(qsizetype(tamanho));
     errno = 0;
-    const qint64 n = m_origem.read(m_leitura.data(), maximo);
+    const qint64 n = tamanho > 0 ? m_origem.read(destino.data(), tamanho) : 0;
     const int erro = errno;
     if (n < 0) {
         parar(QStringLiteral("não foi possível ler o arquivo: %1")
@@ -86,6 +92,10 @@ QByteArray FonteXml::lerDaOrigem(qint64 maximo)
     }
     if (n == 0)
         m_fim = true;
+    if (!sequencial) {
+        parte.truncate(qsizetype(n));
+        return parte;
+    }
     return QByteArray(m_leitura.constData(), qsizetype(n));
 }
 

@@ -44,7 +44,7 @@ private:
     bool m_fim = false;
     bool m_soEspacos = true;
     qint64 m_lidos = 0;       // bytes read from the origin
-    QByteArray m_leitura;     // where the origin is read into, kept from part to part
+    QByteArray m_leitura;     // where a sequential origin is read into, kept
     QByteArray m_pronto;      // the part in hand, as UTF-8
     qsizetype m_entregues = 0; // of it, already read by the reader
     QString m_recusa;

@@ -21,23 +21,37 @@ namespace {
     throw Erro(motivo);
 }
 
-// The texts a file holds thousands of times ("NP", "0", "00", "D", ...) exist once;
-// a value equal to one of them shares it instead of allocating its own.
-QString texto(QStringView v)
+// The vocabulary of the boxes in 64 slots keyed by length and first and last
+// character, probed in turn: a value is compared with one or two words at most.
+class Vocabulario
 {
-    static const std::array<QString, 128> umCaractere = [] {
-        std::array<QString, 128> t;
-        for (char16_t c = 0; c < 128; ++c)
-            t[c] = QString(QChar(c));
-        return t;
-    }();
-    static const std::array<QString, 100> doisDigitos = [] {
-        std::array<QString, 100> t;
-        for (int i = 0; i < 100; ++i)
-            t[std::size_t(i)] = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        return t;
-    }();
-    static const QString vocabulario[] = {
+public:
+    Vocabulario()
+    {
+        for (const QString &p : m_palavras) {
+            std::size_t i = chave(p);
+            while (m_tabela[i])
+                i = (i + 1) % m_tabela.size();
+            m_tabela[i] = &p;
+        }
+    }
+
+    const QString *procurar(QStringView v) const
+    {
+        for (std::size_t i = chave(v); m_tabela[i]; i = (i + 1) % m_tabela.size()) {
+            if (m_tabela[i]->size() == v.size() && *m_tabela[i] == v)
+                return m_tabela[i];
+        }
+        return nullptr;
+    }
+
+private:
+    static std::size_t chave(QStringView v)
+    {
+        return (std::size_t(v.size()) * 31 + v.front().unicode() * 7 + v.back().unicode()) % 64;
+    }
+
+    const std::array<QString, 24> m_palavras = {
         QStringLiteral("NP"), QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("0%"),
         QStringLiteral("10%"), QStringLiteral("20%"), QStringLiteral("30%"), QStringLiteral("40%"),
         QStringLiteral("50%"), QStringLiteral("60%"), QStringLiteral("70%"), QStringLiteral("80%"),
@@ -46,16 +60,53 @@ QString texto(QStringView v)
         QStringLiteral("LED"), QStringLiteral("Cortina"), QStringLiteral("Pulso NA"),
         QStringLiteral("Pulso NF"), QStringLiteral("Transicao"), QStringLiteral("Cena"),
     };
+    std::array<const QString *, 64> m_tabela{};
+};
+
+// The characters of the one- and two-character texts below, in static storage.
+constexpr std::array<char16_t, 128> Ascii = [] {
+    std::array<char16_t, 128> t{};
+    for (char16_t c = 0; c < 128; ++c)
+        t[c] = c;
+    return t;
+}();
+constexpr std::array<char16_t, 200> ParesDeDigitos = [] {
+    std::array<char16_t, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[std::size_t(2 * i)] = char16_t(u'0' + i / 10);
+        t[std::size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
+    }
+    return t;
+}();
+
+// The texts a file holds thousands of times ("NP", "0", "00", "D", ...) exist once;
+// a value equal to one of them shares it instead of allocating its own. They all
+// stand in static storage, as QStringLiteral's do, so sharing them counts no
+// references.
+QString texto(QStringView v)
+{
+    static const std::array<QString, 128> umCaractere = [] {
+        std::array<QString, 128> t;
+        for (char16_t c = 0; c < 128; ++c)
+            t[c] = QString::fromRawData(reinterpret_cast<const QChar *>(&Ascii[c]), 1);
+        return t;
+    }();
+    static const std::array<QString, 100> doisDigitos = [] {
+        std::array<QString, 100> t;
+        for (std::size_t i = 0; i < 100; ++i)
+            t[i] = QString::fromRawData(reinterpret_cast<const QChar *>(&ParesDeDigitos[2 * i]), 2);
+        return t;
+    }();
+    static const Vocabulario vocabulario;
+    if (v.isEmpty())
+        return {};
     if (v.size() == 1 && v[0].unicode() < 128)
         return umCaractere[v[0].unicode()];
     const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
     if (v.size() == 2 && digito(v[0]) && digito(v[1]))
         return doisDigitos[std::size_t((v[0].unicode() - u'0') * 10 + (v[1].unicode() - u'0'))];
-    for (const QString &t : vocabulario) {
-        if (t.size() == v.size() && t.front() == v.front() && t == v)
-            return t;
-    }
-    return v.toString();
+    const QString *palavra = vocabulario.procurar(v);
+    return palavra ? *palavra : v.toString();
 }
 
 // A timer text cut at its fixed positions straight into the four cells.
