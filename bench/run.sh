@@ -2,6 +2,8 @@
 # Runs every benchmark of the build folder given as $1 and prints its figures.
 # The start-up benchmark runs under a real X server (Xvfb) when one can be started,
 # as users start the tool on a desktop, and also on Qt's offscreen platform.
+# bench_arquivo compares "ombrix-cli check" with a Free Pascal reader when fpc
+# (Debian: fp-compiler and fp-units-fcl) was found when the build was configured.
 set -eu
 build=${1:-build}
 for b in "$build"/bench/bench_*; do
