@@ -79,16 +79,18 @@ struct Par
     }
 };
 
+// Every text within its box's list, so that `check` warns of nothing: odd outputs
+// are curtains ("OFF"), even ones dimmers ("100%").
 TProjeto projetoLargo()
 {
     TProjeto p = projetoCheio();
     for (int e : indices35()) {
         for (int s : indices35()) {
-            p.Saida[e][s] = (e + s) % 2 ? QStringLiteral("100%") : QStringLiteral("OFF");
+            p.Saida[e][s] = s % 2 ? QStringLiteral("OFF") : QStringLiteral("100%");
             p.Horas[e][s] = QStringLiteral("1");
         }
         p.Modo[e] = QStringLiteral("Ativar/Desativar");
-        p.Modulo[e] = QStringLiteral("Cortina");
+        p.Modulo[e] = e % 2 ? QStringLiteral("Cortina") : QStringLiteral("Dimmer");
         p.TipoEntrada[e] = QStringLiteral("Transicao");
         p.NomeSaida[e] = QStringLiteral("Iluminação sala %1").arg(e, 3, 10, QLatin1Char('0')).leftJustified(20, u'x');
         p.NomeLocal[e] = QStringLiteral("Cena de jantar com luz baixa número %1").arg(e, 2, 10, QLatin1Char('0')).leftJustified(40, u'x');
@@ -239,7 +241,8 @@ public:
         m_canal = pid > 0 ? fds[0] : -1;
     }
 
-    // Runs a program to its end, its output thrown away: wall time and peak memory.
+    // Runs a program to its end, its output and errors thrown away: wall time and peak
+// memory.
     Processo rodar(const std::vector<std::string> &argumentos) const
     {
         std::string pedido;
@@ -294,6 +297,7 @@ private:
         posix_spawn_file_actions_t acoes;
         posix_spawn_file_actions_init(&acoes);
         posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
         timespec antes{}, depois{};
         clock_gettime(CLOCK_MONOTONIC, &antes);
         pid_t pid;
@@ -403,7 +407,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 
     const TProjeto p = projetoLargo();
-    const QString placa = QStringLiteral("1234567890123456");
+    const QString placa = QStringLiteral("6");
     const QByteArray arquivo = conteudoDoProjeto(p, placa);
     TProjeto lido;
     if (LeProjeto(arquivo, lido) != placa || !(lido == p)) {
