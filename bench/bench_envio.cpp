@@ -4,7 +4,8 @@
 #include "projeto_cheio.h"
 
 #include "download/envio.h"
-#include "download/link_serial.h"
+#include "download/porta_serial_qt.h"
+#include "download/relogio_sistema.h"
 #include "download/stream.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < Vezes; ++i) {
         PseudoTerminal pty;
         pty.ler();
-        LinkSerial link;
+        PortaSerialQt link;
         RelogioDoSistema relogio;
         Silencioso observador;
         const double cpu0 = cpuDaThread();

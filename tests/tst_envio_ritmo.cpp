@@ -80,7 +80,7 @@ public:
         m_obs.eventos << u"tempos"_s;
         return tempos;
     }
-    bool EscreverPalavra(quint8 a, quint8 b) override
+    bool escreverPalavra(quint8 a, quint8 b) override
     {
         if (m_obs.escritas == 0)
             m_obs.eventos << u"palavras"_s;
@@ -90,10 +90,12 @@ public:
         bytes.append(char(a)).append(char(b));
         return ++m_obs.escritas != falharNaEscrita;
     }
-    void Fechar() override { m_obs.eventos << u"fechar"_s; }
+    void fechar() override { m_obs.eventos << u"fechar"_s; }
+    QString motivoDaFalha() const override { return motivo; }
 
     bool abre = true, controle = true, tempos = true;
     int falharNaEscrita = -1; // 1-based
+    QString motivo;
     std::vector<Escrita> escritas;
     QByteArray bytes;
 
@@ -220,12 +222,16 @@ void TstEnvioRitmo::falhaAoEscrever()
 {
     Envio e;
     e.porta.falharNaEscrita = 100;
+    e.porta.motivo = u"COM3 = /dev/ttyS2: erro de entrada e saída"_s;
     try {
         e.enviar();
         QFAIL("no error raised");
     } catch (const envio::ErroEnvio &erro) {
         QCOMPARE(erro.palavra(), 99);
-        QVERIFY(erro.mensagem().contains(u"incompleto"));
+        QCOMPARE(erro.mensagem(),
+                 u"O envio falhou: a porta serial deixou de aceitar dados (palavra 100 de 2560; "
+                 u"COM3 = /dev/ttyS2: erro de entrada e saída). O programa da placa está incompleto. "
+                 u"Verifique a conexão e envie novamente."_s);
     }
     QCOMPARE(e.porta.escritas.size(), std::size_t(100));
     QCOMPARE(e.obs.eventos.mid(e.obs.eventos.size() - 2), (QStringList{u"fechar"_s, u"desbloquear"_s}));

@@ -2,6 +2,8 @@
 #include "saida_padrao.h"
 #include "verbos.h"
 
+#include "plataforma/plataforma.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -76,6 +78,8 @@ int executar(const QStringList &argumentos)
 int main(int argc, char **argv)
 {
     const std::unique_ptr<QCoreApplication> app = criarAplicacao(argc, argv);
+    plataforma::consoleEmUtf8();
+    plataforma::entradaESaidaBinarias();
     try {
         return executar(QCoreApplication::arguments().mid(1));
     } catch (const ErroUso &e) {

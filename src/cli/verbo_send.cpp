@@ -4,9 +4,9 @@
 #include "saida_padrao.h"
 
 #include "download/envio.h"
-#include "download/link_serial.h"
-
-#include <unistd.h>
+#include "download/porta_serial_qt.h"
+#include "download/relogio_sistema.h"
+#include "plataforma/plataforma.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 class EnvioNoTerminal : public ObservadorEnvio
 {
 public:
-    explicit EnvioNoTerminal(QString placa) : m_placa(std::move(placa)), m_terminal(isatty(STDERR_FILENO)) {}
+    explicit EnvioNoTerminal(QString placa) : m_placa(std::move(placa)), m_terminal(plataforma::ehTerminal(stderr)) {}
 
     void bloquear(bool) override {}
     void mensagem(const QString &texto) override
@@ -69,9 +69,13 @@ int verboSend(const Chamada &chamada)
         throw ErroUso(QStringLiteral("falta --port NOME"));
     ProjetoCli alvo = carregarProjeto(chamada);
     EnvioNoTerminal terminal(alvo.placa);
-    LinkSerial link;
+    PortaSerialQt porta;
     RelogioDoSistema relogio;
     const envio::Resultado r = envio::enviarProjeto(alvo.projeto, chamada.opcao(QStringLiteral("--port")),
-                                                    link, terminal, relogio);
-    return r == envio::Resultado::Enviado ? 0 : 1;
+                                                    porta, terminal, relogio);
+    if (r == envio::Resultado::Enviado)
+        return 0;
+    // After the fixed sentence, what the system said.
+    saidaPadrao::avisar(porta.motivoDaFalha() + u'\n');
+    return 1;
 }

@@ -68,6 +68,13 @@ const std::vector<Verbo> &verbos()
                         "o uso está errado ou um arquivo não pode ser lido, como o diff.\n"),
          {},
          2, 2, verboDiff},
+        {QStringLiteral("ports"),
+         QStringLiteral("ports"),
+         QStringLiteral("Lista as portas que a janela oferece, cada uma com o dispositivo que ela abre e o "
+                        "que o sistema sabe dela (USB fabricante:produto, fabricante, descrição, número "
+                        "de série), para saber qual adaptador é o da placa.\n"),
+         {},
+         0, 0, verboPorts},
     };
     return lista;
 }

@@ -14,3 +14,4 @@ int verboCheck(const Chamada &chamada);
 int verboSave(const Chamada &chamada);
 int verboReport(const Chamada &chamada);
 int verboDiff(const Chamada &chamada);
+int verboPorts(const Chamada &chamada);

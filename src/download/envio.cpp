@@ -19,11 +19,12 @@ QString terminado()
     return QStringLiteral("Envio de dados terminado, aguarde o LED de status para utilizar o gerenciador");
 }
 
-ErroEnvio::ErroEnvio(int palavra)
-    : Erro(QStringLiteral("O envio falhou: a porta serial deixou de aceitar dados (palavra %1 de %2). "
+ErroEnvio::ErroEnvio(int palavra, const QString &motivo)
+    : Erro(QStringLiteral("O envio falhou: a porta serial deixou de aceitar dados (palavra %1 de %2; %3). "
                           "O programa da placa está incompleto. Verifique a conexão e envie novamente.")
                .arg(palavra + 1)
-               .arg(stream::TotalPalavras)),
+               .arg(stream::TotalPalavras)
+               .arg(motivo)),
       m_palavra(palavra)
 {
 }
@@ -37,7 +38,7 @@ public:
     Encerramento(PortaSerial &porta, ObservadorEnvio &observador) : m_porta(porta), m_observador(observador) {}
     ~Encerramento()
     {
-        m_porta.Fechar();
+        m_porta.fechar();
         m_observador.bloquear(false);
     }
     Encerramento(const Encerramento &) = delete;
@@ -88,7 +89,7 @@ Resultado enviarProjeto(TProjeto &projeto, const QString &nomePorta, PortaSerial
     const bool tempos = porta.ConfiguraTimeOuts();
     if (!controle || !tempos) {
         projeto.GLB_Conectado = false;
-        porta.Fechar();
+        porta.fechar();
         observador.mensagem(portaIndisponivel());
         return Resultado::PortaIndisponivel;
     }
@@ -101,8 +102,8 @@ Resultado enviarProjeto(TProjeto &projeto, const QString &nomePorta, PortaSerial
         antesDaPalavra(i, observador, relogio);
         const QString placa = i == stream::PalavraPlaca ? observador.textoPlaca() : QString();
         const stream::Palavra w = stream::produzirPalavra(projeto, i, placa);
-        if (!porta.EscreverPalavra(w.primeiro, w.segundo))
-            throw ErroEnvio(i);
+        if (!porta.escreverPalavra(w.primeiro, w.segundo))
+            throw ErroEnvio(i, porta.motivoDaFalha());
     }
     observador.mensagem(terminado());
     return Resultado::Enviado;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "porta_serial.h"
+#include "relogio.h"
 
 #include "model/projeto.h"
 
@@ -37,11 +38,12 @@ inline constexpr std::chrono::milliseconds Pausa{1};
 enum class Resultado { Enviado, PortaIndisponivel };
 
 // Raised when a word could not be written: the port is closed and the controls are
-// enabled again; the board holds an incomplete program.
+// enabled again; the board holds an incomplete program. `motivo` is the port's
+// (PortaSerial::motivoDaFalha()).
 class ErroEnvio : public Erro
 {
 public:
-    explicit ErroEnvio(int palavra);
+    ErroEnvio(int palavra, const QString &motivo);
     int palavra() const { return m_palavra; }
 
 private:
@@ -52,7 +54,8 @@ private:
 // checked first: a project that cannot be encoded raises stream::ErroCodificacao and
 // sends nothing, opening no port. A port that cannot be opened or configured shows
 // portaIndisponivel() and returns PortaIndisponivel with nothing changed but
-// GLB_Conectado. A failed write raises ErroEnvio. Changes only GLB_Conectado.
+// GLB_Conectado; the port's motivoDaFalha() says why. A failed write raises ErroEnvio.
+// Changes only GLB_Conectado.
 Resultado enviarProjeto(TProjeto &projeto, const QString &nomePorta, PortaSerial &porta,
                         ObservadorEnvio &observador, Relogio &relogio);
 

@@ -1,7 +1,11 @@
 #include "nomes_porta.h"
 
+#include "plataforma/plataforma.h"
+
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,37 +14,105 @@ constexpr int PortasFixas = 9;
 // n of a "COMn" name, or 0.
 int numeroCom(const QString &nome)
 {
-    static const QRegularExpression com(QStringLiteral("^COM([1-9][0-9]*)$"));
+    static const QRegularExpression com(QStringLiteral("^COM([1-9][0-9]{0,5})$"));
     const QRegularExpressionMatch m = com.match(nome);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+PortaOferecida semDescricao(const QString &nome)
+{
+    PortaOferecida porta;
+    porta.nome = nome;
+    porta.dispositivo = dispositivoDaPorta(nome);
+    return porta;
+}
+
+PortaOferecida descrita(PortaOferecida porta, const QSerialPortInfo &info)
+{
+    porta.noSistema = true;
+    if (info.hasVendorIdentifier())
+        porta.fabricanteUsb = info.vendorIdentifier();
+    if (info.hasProductIdentifier())
+        porta.produtoUsb = info.productIdentifier();
+    porta.fabricante = info.manufacturer();
+    porta.descricao = info.description();
+    porta.numeroDeSerie = info.serialNumber();
+    return porta;
+}
+
+QString semInformacao()
+{
+    return QStringLiteral("não encontrada no sistema");
+}
+
+QString portaDoSistema()
+{
+    return QStringLiteral("porta serial do sistema");
+}
+
+QString hex4(quint16 valor)
+{
+    return QStringLiteral("%1").arg(uint(valor), 4, 16, QChar(u'0'));
+}
+
 } // namespace
 
-QString nomeDoSistema(const QString &nome)
+QString dispositivoDaPorta(const QString &nome)
 {
-#ifdef Q_OS_WIN
-    return nome;
-#else
     const int n = numeroCom(nome);
-    return n > 0 ? QStringLiteral("/dev/ttyS%1").arg(n - 1) : nome;
-#endif
+    return n > 0 ? plataforma::dispositivoCom(n) : plataforma::dispositivoDoNome(nome);
+}
+
+QList<PortaOferecida> portasOferecidas()
+{
+    QList<PortaOferecida> fixas;
+    for (int n = 1; n <= PortasFixas; ++n) {
+        fixas.append(semDescricao(QStringLiteral("COM%1").arg(n)));
+    }
+    QList<PortaOferecida> outras;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        const auto fixa = std::find_if(fixas.begin(), fixas.end(), [&](const PortaOferecida &p) {
+            return p.dispositivo == info.systemLocation() || p.nome == info.portName();
+        });
+        if (fixa != fixas.end())
+            *fixa = descrita(*fixa, info);
+        else
+            outras.append(descrita(semDescricao(info.portName()), info));
+    }
+    std::sort(outras.begin(), outras.end(),
+              [](const PortaOferecida &a, const PortaOferecida &b) { return a.nome < b.nome; });
+    outras.erase(std::unique(outras.begin(), outras.end(),
+                             [](const PortaOferecida &a, const PortaOferecida &b) { return a.nome == b.nome; }),
+                 outras.end());
+    return fixas + outras;
 }
 
 QStringList portasDisponiveis()
 {
     QStringList nomes;
-    for (int n = 1; n <= PortasFixas; ++n)
-        nomes << QStringLiteral("COM%1").arg(n);
-    QStringList fixasNoSistema;
-    for (const QString &n : nomes)
-        fixasNoSistema << nomeDoSistema(n);
-    QStringList outras;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        if (!fixasNoSistema.contains(info.systemLocation()) && !fixasNoSistema.contains(info.portName()))
-            outras << info.portName();
+    for (const PortaOferecida &p : portasOferecidas())
+        nomes << p.nome;
+    return nomes;
+}
+
+QString descreverPorta(const PortaOferecida &porta)
+{
+    QStringList partes;
+    if (porta.fabricanteUsb && porta.produtoUsb)
+        partes << QStringLiteral("USB %1:%2").arg(hex4(*porta.fabricanteUsb), hex4(*porta.produtoUsb));
+    const std::pair<QString, QString> campos[] = {
+        {QStringLiteral("fabricante"), porta.fabricante},
+        {QStringLiteral("descrição"), porta.descricao},
+        {QStringLiteral("número de série"), porta.numeroDeSerie},
+    };
+    for (const auto &[rotulo, valor] : campos) {
+        if (!valor.isEmpty())
+            partes << QStringLiteral("%1 \"%2\"").arg(rotulo, valor);
     }
-    outras.sort();
-    outras.removeDuplicates();
-    return nomes + outras;
+    if (partes.isEmpty())
+        partes << (porta.noSistema ? portaDoSistema() : semInformacao());
+    const QString onde = porta.nome == porta.dispositivo
+                             ? porta.nome
+                             : porta.nome + QStringLiteral(" = ") + porta.dispositivo;
+    return onde + QStringLiteral(": ") + partes.join(QStringLiteral("; "));
 }

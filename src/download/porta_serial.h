@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <chrono>
-
 // The serial link as the send command uses it. Every operation returns whether it
 // succeeded; none raises.
 class PortaSerial
@@ -15,40 +13,17 @@ public:
     virtual bool AbrirPorta(const QString &NomePorta) = 0;
     // 4800 baud, 8 data bits, no parity, one stop bit.
     virtual bool ConfiguraControle() = 0;
-    // The write time-out of a word: 5 ms + 5 ms per byte.
+    // The limits of a write: it fails when the port takes no byte for a while far
+    // beyond a word's line time, never because the word was slow.
     virtual bool ConfiguraTimeOuts() = 0;
-    // Writes one word and returns once both bytes have left the port, or false when
-    // the system reports the write failed or the word did not leave within the time-out.
-    virtual bool EscreverPalavra(quint8 primeiro, quint8 segundo) = 0;
+    // Writes one word and returns once both bytes have left the port; false when the
+    // system reports an error (a write error, a hang-up, a device gone) or the port
+    // stalled.
+    virtual bool escreverPalavra(quint8 primeiro, quint8 segundo) = 0;
     // Frees the port for other programs.
-    virtual void Fechar() = 0;
-};
-
-// Time as the send paces itself by it.
-class Relogio
-{
-public:
-    using Instante = std::chrono::steady_clock::time_point;
-    virtual ~Relogio() = default;
-    virtual Instante agora() const = 0;
-    // Sleeps, without using the processor, until `instante`.
-    virtual void esperarAte(Instante instante) = 0;
-};
-
-// The system's steady clock. While it exists, the thread's sleeps end close to the
-// time asked for (on Linux the timer slack is 1 us instead of 50 us): the send
-// sleeps 2555 times.
-class RelogioDoSistema : public Relogio
-{
-public:
-    RelogioDoSistema();
-    ~RelogioDoSistema() override;
-    RelogioDoSistema(const RelogioDoSistema &) = delete;
-    RelogioDoSistema &operator=(const RelogioDoSistema &) = delete;
-
-    Instante agora() const override;
-    void esperarAte(Instante instante) override;
-
-private:
-    long m_folgaAnterior = -1;
+    virtual void fechar() = 0;
+    // Why the last operation that failed did, for a person: the port, the device it
+    // opened and the system's reason ("COM1 = /dev/ttyS0: permissão negada; ...").
+    // Empty until something fails.
+    virtual QString motivoDaFalha() const = 0;
 };

@@ -1,7 +1,13 @@
 #include "envio_janela.h"
 
+#include "download/porta_serial_qt.h"
+#include "download/relogio_sistema.h"
+
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QPushButton>
+
+using std::chrono::steady_clock;
 
 namespace {
 
@@ -39,11 +45,30 @@ public:
 
 } // namespace
 
+void EnvioNaJanela::enviar(TProjeto &projeto, const QString &porta)
+{
+    PortaSerialQt serial;
+    RelogioDoSistema relogio;
+    envio::enviarProjeto(projeto, porta, serial, *this, relogio);
+}
+
 void EnvioNaJanela::bloquear(bool bloqueado)
 {
     m_enviando = bloqueado;
+    if (bloqueado) {
+        // A focused control that is disabled hands the focus on as Tab would, and a
+        // name field taking it so selects its whole text.
+        m_focoAntes = m_ui.btnOK->window()->focusWidget();
+        if (m_focoAntes)
+            m_focoAntes->clearFocus();
+    } else if (m_posicao >= 0) {
+        desenharProgresso();
+        m_posicao = -1;
+    }
     for (QWidget *w : m_ui.bloqueadosNoEnvio())
         w->setEnabled(!bloqueado);
+    if (!bloqueado && m_focoAntes)
+        m_focoAntes->setFocus(Qt::OtherFocusReason);
 }
 
 void EnvioNaJanela::mensagem(const QString &texto)
@@ -54,13 +79,24 @@ void EnvioNaJanela::mensagem(const QString &texto)
 void EnvioNaJanela::iniciarProgresso(int maximo, int posicao)
 {
     m_ui.ProgressBar1->setMaximum(maximo);
-    m_ui.ProgressBar1->setValue(posicao);
+    m_posicao = posicao;
+    desenharProgresso();
 }
 
 void EnvioNaJanela::avancarProgresso()
 {
-    QProgressBar *barra = m_ui.ProgressBar1;
-    barra->setValue(qMin(barra->value() + 1, barra->maximum()));
+    const int maximo = m_ui.ProgressBar1->maximum();
+    m_posicao = qMin(m_posicao + 1, maximo);
+    if (m_posicao == maximo || steady_clock::now() - m_desenhado >= Quadro)
+        desenharProgresso();
+}
+
+void EnvioNaJanela::desenharProgresso()
+{
+    // setValue() repaints the bar at once when its picture changes.
+    if (m_ui.ProgressBar1->value() != m_posicao)
+        m_ui.ProgressBar1->setValue(m_posicao);
+    m_desenhado = steady_clock::now();
 }
 
 QString EnvioNaJanela::textoPlaca()
@@ -70,8 +106,12 @@ QString EnvioNaJanela::textoPlaca()
 
 void EnvioNaJanela::entrePalavras()
 {
+    const Instante agora = steady_clock::now();
+    if (agora - m_eventos < IntervaloDeEventos)
+        return;
     DescartaEntrada filtro;
     QCoreApplication::instance()->installEventFilter(&filtro);
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&filtro);
+    m_eventos = steady_clock::now();
 }

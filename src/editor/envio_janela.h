@@ -5,9 +5,15 @@
 #include "app/interacao.h"
 #include "download/envio.h"
 
+#include <QPointer>
+
+#include <chrono>
+
 // The send command's view in the main window: the 185 locked controls, the progress
 // bar, the messages, and the window's turn between words, in which it repaints and
-// answers the desktop while every input event is dropped.
+// answers the desktop while every input event is dropped. The bar is drawn at most
+// once a frame and the window gets its turn every few milliseconds: a repaint costs
+// more than the pause it would sit in.
 class EnvioNaJanela : public ObservadorEnvio
 {
 public:
@@ -18,6 +24,12 @@ public:
 
     bool enviando() const { return m_enviando; }
 
+    // Sends the project to the port named `porta` over the system's serial port
+    // (envio::enviarProjeto, whose errors it lets through).
+    void enviar(TProjeto &projeto, const QString &porta);
+
+    // Locking also takes the focus away, so that it moves to no name field; unlocking
+    // gives it back to the control that had it.
     void bloquear(bool bloqueado) override;
     void mensagem(const QString &texto) override;
     void iniciarProgresso(int maximo, int posicao) override;
@@ -25,8 +37,20 @@ public:
     QString textoPlaca() override;
     void entrePalavras() override;
 
+    // How often the bar is drawn and the window gets its turn during a send.
+    static constexpr std::chrono::milliseconds Quadro{16};
+    static constexpr std::chrono::milliseconds IntervaloDeEventos{5};
+
 private:
+    void desenharProgresso();
+
+    using Instante = std::chrono::steady_clock::time_point;
+
     ControlesPrincipal &m_ui;
     Interacao &m_interacao;
     bool m_enviando = false;
+    QPointer<QWidget> m_focoAntes;
+    int m_posicao = -1; // the bar's position as the send counts it; -1 before the words
+    Instante m_desenhado{};
+    Instante m_eventos{};
 };

@@ -3,7 +3,6 @@
 #include "listas.h"
 #include "tform1.h"
 
-#include "download/link_serial.h"
 #include "model/conversao.h"
 #include "model/cp1252.h"
 
@@ -185,10 +184,8 @@ void TformComboBox::Button1Click()
 void TformComboBox::btnOKClick()
 {
     const QString porta = m_ui.ComboBoxPorta->texto();
-    LinkSerial link;
-    RelogioDoSistema relogio;
     try {
-        envio::enviarProjeto(m_projeto, porta, link, m_envio, relogio);
+        m_envio.enviar(m_projeto, porta);
     } catch (...) {
         fecharSePedido();
         throw;

@@ -35,28 +35,32 @@ int paraInteiro(const QString &texto)
     return static_cast<int>(valor);
 }
 
+namespace {
+
+// Every product or sum of two ints fits in 64 bits; the result is then checked
+// against the 32-bit range.
+int dentroDe32Bits(qint64 valor)
+{
+    if (valor < std::numeric_limits<int>::min() || valor > std::numeric_limits<int>::max())
+        throw Erro(mensagens::estouro());
+    return static_cast<int>(valor);
+}
+
+} // namespace
+
 int soma(int a, int b)
 {
-    int r;
-    if (__builtin_add_overflow(a, b, &r))
-        throw Erro(mensagens::estouro());
-    return r;
+    return dentroDe32Bits(qint64(a) + qint64(b));
 }
 
 int produto(int a, int b)
 {
-    int r;
-    if (__builtin_mul_overflow(a, b, &r))
-        throw Erro(mensagens::estouro());
-    return r;
+    return dentroDe32Bits(qint64(a) * qint64(b));
 }
 
 int negativo(int a)
 {
-    int r;
-    if (__builtin_sub_overflow(0, a, &r))
-        throw Erro(mensagens::estouro());
-    return r;
+    return dentroDe32Bits(-qint64(a));
 }
 
 } // namespace conversao

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+class QSerialPort;
+
+// What differs between operating systems, for the send and the command line. One
+// implementation per system: plataforma_posix.cpp, plataforma_windows.cpp. Failures
+// are errno values (the Windows implementation translates its own codes), so that
+// motivoDoSistema() can name them.
+namespace plataforma {
+
+using Instante = std::chrono::steady_clock::time_point;
+
+// The device of the n-th serial port, "COMn" (n from 1): /dev/ttyS(n-1) on Linux;
+// on Windows COM1 to COM9 themselves and \\.\COMn from COM10 up.
+QString dispositivoCom(int n);
+// The device of a port that the system lists as `nome`: "ttyUSB0" is /dev/ttyUSB0
+// on POSIX; a path, and every name on Windows, stays as it is.
+QString dispositivoDoNome(const QString &nome);
+
+// A hint to add to the reason "permissão negada" for a serial port, or empty.
+QString dicaDePermissao();
+
+// The claim of a port for this program alone, kept from before the port is opened
+// until after. On POSIX, verificar() opens the device without changing any setting
+// and asks whether another program holds it exclusively (TIOCGEXCL): as root the
+// system would let the open through. That probe stays open until confirmar(), so
+// that opening the port does not follow a last close (which would drop the modem
+// lines). On Windows the open itself is the claim (share mode 0), and both do
+// nothing.
+class Exclusividade
+{
+public:
+    Exclusividade() = default;
+    ~Exclusividade();
+    Exclusividade(const Exclusividade &) = delete;
+    Exclusividade &operator=(const Exclusividade &) = delete;
+
+    // 0 when the port may be opened; EBUSY when another program holds it; the
+    // system's error of opening `dispositivo` otherwise (ENOTTY: not a serial port).
+    int verificar(const QString &dispositivo);
+    // Claims the opened port (TIOCEXCL) and closes the probe. 0 or an errno value.
+    int confirmar(const QSerialPort &porta);
+
+private:
+    int m_sonda = -1;
+};
+
+// Hands `n` bytes to the open port and returns once they have left it (the drain:
+// tcdrain, FlushFileBuffers). Fails on the first error the system reports (EIO for
+// a line that hung up) and with ETIMEDOUT when, for `parada`, the port takes no byte
+// at all or its output queue does not shrink; slowness alone is no failure.
+int escreverEDrenar(QSerialPort &porta, const char *dados, int n, std::chrono::milliseconds parada);
+
+// Sleeps that end close to the time asked for, for the length of the object's life:
+// on Linux the thread's timer slack is 1 us instead of 50 us; on Windows a
+// high-resolution waitable timer, or where there is none, the system timer at 1 ms
+// (timeBeginPeriod) and a plain one.
+class Temporizador
+{
+public:
+    Temporizador();
+    ~Temporizador();
+    Temporizador(const Temporizador &) = delete;
+    Temporizador &operator=(const Temporizador &) = delete;
+
+    // Sleeps, without using the processor, until about `instante`: the system may
+    // wake the thread a little later, and (on Windows without the high-resolution
+    // timer) up to a timer tick earlier.
+    void dormirAte(Instante instante);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m_estado;
+};
+
+// The console shows the UTF-8 that the command line writes (Windows: output code
+// page 65001; elsewhere nothing to do).
+void consoleEmUtf8();
+// Standard input and output carry bytes unchanged (Windows: no CR LF, no end at 0x1A).
+void entradaESaidaBinarias();
+// Whether `fluxo` is an interactive terminal (on Windows a console, not NUL).
+bool ehTerminal(std::FILE *fluxo);
+
+} // namespace plataforma

@@ -1,0 +1,210 @@
+// Windows.
+#include "plataforma.h"
+
+#include <QSerialPort>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <mmsystem.h>
+
+// Windows 10 1803 and later; not yet in every SDK's headers.
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+namespace plataforma {
+
+using namespace std::chrono;
+
+QString dispositivoCom(int n)
+{
+    // CreateFile reaches COM1 to COM9 by name; from COM10 up only through the device
+    // namespace.
+    return n <= 9 ? QStringLiteral("COM%1").arg(n) : QStringLiteral("\\\\.\\COM%1").arg(n);
+}
+
+QString dispositivoDoNome(const QString &nome)
+{
+    return nome;
+}
+
+QString dicaDePermissao()
+{
+    return {};
+}
+
+namespace {
+
+int emErrno(DWORD codigo)
+{
+    switch (codigo) {
+    case ERROR_SUCCESS:
+        return 0;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return EBUSY; // a serial port refused to a second handle
+    case ERROR_NOT_READY:
+    case ERROR_DEV_NOT_EXIST:
+        return ENXIO;
+    case ERROR_DEVICE_REMOVED:
+    case ERROR_DEVICE_NOT_CONNECTED:
+        return ENODEV;
+    case ERROR_INVALID_PARAMETER:
+        return EINVAL;
+    case ERROR_TIMEOUT:
+        return ETIMEDOUT;
+    default:
+        return EIO;
+    }
+}
+
+HANDLE identificadorDe(const QSerialPort &porta)
+{
+    return reinterpret_cast<HANDLE>(porta.handle());
+}
+
+// Waits until the port's output queue is empty, watching it shrink, then flushes it
+// (FlushFileBuffers returns once the driver has sent everything).
+int drenar(HANDLE porta, milliseconds parada)
+{
+    DWORD anterior = MAXDWORD;
+    auto desde = steady_clock::now();
+    for (;;) {
+        COMSTAT estado{};
+        DWORD erros = 0;
+        if (!::ClearCommError(porta, &erros, &estado) || estado.cbOutQue == 0)
+            break;
+        const auto agora = steady_clock::now();
+        if (estado.cbOutQue != anterior) {
+            anterior = estado.cbOutQue;
+            desde = agora;
+        } else if (agora - desde >= parada) {
+            return ETIMEDOUT;
+        }
+        ::Sleep(1);
+    }
+    return ::FlushFileBuffers(porta) ? 0 : emErrno(::GetLastError());
+}
+
+} // namespace
+
+Exclusividade::~Exclusividade() = default;
+
+int Exclusividade::verificar(const QString &)
+{
+    // QSerialPort opens with share mode 0: a port that another program holds
+    // refuses the open itself (ERROR_ACCESS_DENIED), and a probe would hold it.
+    return 0;
+}
+
+int Exclusividade::confirmar(const QSerialPort &)
+{
+    return 0;
+}
+
+int escreverEDrenar(QSerialPort &porta, const char *dados, int n, milliseconds parada)
+{
+    // QSerialPort writes overlapped; waitForBytesWritten() sees the write complete,
+    // and only then can the next one start.
+    if (porta.write(dados, n) != n)
+        return EIO;
+    auto progresso = steady_clock::now();
+    qint64 faltam = porta.bytesToWrite();
+    while (faltam > 0) {
+        const auto resta = duration_cast<milliseconds>(parada - (steady_clock::now() - progresso));
+        if (resta <= 0ms)
+            return ETIMEDOUT;
+        if (!porta.waitForBytesWritten(int(resta.count()) + 1)) {
+            if (porta.error() != QSerialPort::TimeoutError)
+                return EIO;
+            porta.clearError();
+        }
+        const qint64 agora = porta.bytesToWrite();
+        if (agora < faltam)
+            progresso = steady_clock::now();
+        faltam = agora;
+    }
+    return drenar(identificadorDe(porta), parada);
+}
+
+struct Temporizador::Estado
+{
+    HANDLE timer = nullptr;
+    bool periodo = false; // timeBeginPeriod(1) is in force
+};
+
+Temporizador::Temporizador() : m_estado(std::make_unique<Estado>())
+{
+    m_estado->timer = ::CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                               TIMER_ALL_ACCESS);
+    if (!m_estado->timer) {
+        // Without the high-resolution timer a plain one follows the system's timer,
+        // 15.6 ms by default: 1 ms while this object lives.
+        m_estado->periodo = ::timeBeginPeriod(1) == TIMERR_NOERROR;
+        m_estado->timer = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    }
+}
+
+Temporizador::~Temporizador()
+{
+    if (m_estado->timer)
+        ::CloseHandle(m_estado->timer);
+    if (m_estado->periodo)
+        ::timeEndPeriod(1);
+}
+
+void Temporizador::dormirAte(Instante instante)
+{
+    const auto falta = duration_cast<nanoseconds>(instante - steady_clock::now());
+    if (falta <= 0ns)
+        return;
+    LARGE_INTEGER prazo{};
+    prazo.QuadPart = -std::max<LONGLONG>(1, falta.count() / 100); // relative, in 100 ns
+    if (m_estado->timer && ::SetWaitableTimer(m_estado->timer, &prazo, 0, nullptr, nullptr, FALSE)) {
+        ::WaitForSingleObject(m_estado->timer, INFINITE);
+        return;
+    }
+    ::Sleep(DWORD(duration_cast<milliseconds>(falta).count()));
+}
+
+namespace {
+UINT paginaAnterior = 0;
+void restaurarPagina()
+{
+    ::SetConsoleOutputCP(paginaAnterior);
+}
+} // namespace
+
+void consoleEmUtf8()
+{
+    // The console keeps its code page after the program ends: it gets its own back.
+    if (paginaAnterior != 0)
+        return;
+    paginaAnterior = ::GetConsoleOutputCP();
+    if (paginaAnterior != 0 && ::SetConsoleOutputCP(CP_UTF8))
+        std::atexit(restaurarPagina);
+}
+
+void entradaESaidaBinarias()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+}
+
+bool ehTerminal(std::FILE *fluxo)
+{
+    // _isatty() is also true for NUL; only a console has a console mode.
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(fluxo)));
+    DWORD modo = 0;
+    return h != INVALID_HANDLE_VALUE && ::GetConsoleMode(h, &modo) != 0;
+}
+
+} // namespace plataforma
