@@ -9,9 +9,13 @@
 #include "projectfile/le_projeto.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,16 +28,21 @@ struct Resultado
     QString erro;
 };
 
-Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {})
+Resultado executar(const QString &programa, const QStringList &argumentos, const QByteArray &entrada = {})
 {
     QProcess p;
-    p.start(QStringLiteral(OMBRIX_CLI), argumentos);
+    p.start(programa, argumentos);
     p.write(entrada);
     p.closeWriteChannel();
     if (!p.waitForFinished(30000))
         return {-1, {}, u"não terminou"_s};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {})
+{
+    return executar(QStringLiteral(OMBRIX_CLI), argumentos, entrada);
 }
 
 } // namespace
@@ -61,6 +70,9 @@ private slots:
     void alvoQueNaoEhArquivo();
     void enviarRecusado_data();
     void enviarRecusado();
+    void enviarDizPorQue_data();
+    void enviarDizPorQue();
+    void portas();
 
 private:
     QTemporaryDir m_pasta;
@@ -379,6 +391,64 @@ void TstCli::enviarRecusado()
     QCOMPARE(r.status, status);
     QVERIFY2(r.erro.contains(mensagem), qPrintable(r.erro));
     QVERIFY(pty.esperar(1, 100).isEmpty());
+}
+
+void TstCli::enviarDizPorQue_data()
+{
+    QTest::addColumn<QString>("porta");
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("inexistente") << u"/dev/nao-existe"_s << QString()
+                                 << u"/dev/nao-existe: arquivo ou pasta inexistente"_s;
+    QTest::newRow("COM sem dispositivo") << u"COM99"_s << QString()
+                                         << u"COM99 = /dev/ttyS98: arquivo ou pasta inexistente"_s;
+    QTest::newRow("sem permissão") << u"PTY"_s << u"permissao"_s
+                                   << u"PTY: permissão negada; adicione o usuário ao grupo dialout"_s;
+    QTest::newRow("exclusiva de outro") << u"PTY"_s << u"exclusiva"_s << u"PTY: o dispositivo está ocupado"_s;
+}
+
+// After the window's sentence, the port, its device and the system's reason.
+void TstCli::enviarDizPorQue()
+{
+    QFETCH(QString, porta);
+    QFETCH(QString, caso);
+    QFETCH(QString, motivo);
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    porta.replace(u"PTY"_s, pty.nome());
+    motivo.replace(u"PTY"_s, pty.nome());
+    QString programa = QStringLiteral(OMBRIX_CLI);
+    QStringList argumentos{u"send"_s, u"--port"_s, porta};
+    if (!caso.isEmpty() && ::geteuid() != 0)
+        QSKIP("needs root: to hold the port with TIOCEXCL against root, or to run as another user");
+    if (caso == u"permissao") {
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+        if (setpriv.isEmpty())
+            QSKIP("setpriv (util-linux) is not installed");
+        QVERIFY(QFile::setPermissions(pty.nome(), QFile::ReadOwner | QFile::WriteOwner));
+        argumentos = QStringList{u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, programa}
+                     + argumentos;
+        programa = setpriv;
+    } else if (caso == u"exclusiva") {
+        QVERIFY(pty.tomarExclusivo());
+    }
+    pty.ler();
+    const Resultado r = executar(programa, argumentos);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.erro, u"Um outro programa já está usando a porta, ou a mesma não existe!\n"_s + motivo + u'\n');
+    QVERIFY(pty.esperar(1, 100).isEmpty());
+}
+
+void TstCli::portas()
+{
+    const Resultado r = cli({u"ports"_s});
+    QCOMPARE(r.status, 0);
+    const QStringList linhas = QString::fromUtf8(r.saida).split(u'\n');
+    QVERIFY(linhas.size() >= 10);
+    for (int n = 1; n <= 9; ++n)
+        QVERIFY2(linhas[n - 1].startsWith(u"COM%1 = /dev/ttyS%2: "_s.arg(n).arg(n - 1)), qPrintable(linhas[n - 1]));
+    QCOMPARE(linhas.last(), QString());
+    QCOMPARE(cli({u"ports"_s, u"COM1"_s}).status, 2);
 }
 
 QTEST_GUILESS_MAIN(TstCli)

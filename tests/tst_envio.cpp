@@ -7,12 +7,19 @@
 #include "download/envio.h"
 #include "download/stream.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +37,11 @@ private slots:
     void pedidoDeFecharEsperaOFim();
     void projetoQueNaoCodificaNaoEnviaNada();
     void outraPontaSomeNoMeio();
+    void portaExclusivaDeOutroPrograma();
+    void envioComTodosOsNucleosOcupados();
+    void focoVoltaAoControle_data();
+    void focoVoltaAoControle();
+    void janelaSeRedesenhaDuranteOEnvio();
 
 private:
     void escolherPorta(const QString &nome);
@@ -206,8 +218,127 @@ void TstEnvio::outraPontaSomeNoMeio()
     QCOMPARE(ui().erros.size(), 1);
     QVERIFY2(ui().erros.first().startsWith(u"O envio falhou"), qPrintable(ui().erros.first()));
     QVERIFY(ui().erros.first().contains(u"incompleto"));
+    QVERIFY2(ui().erros.first().contains(m_pty->nome() + u": erro de entrada e saída)"_s),
+             qPrintable(ui().erros.first()));
     QVERIFY(tudoHabilitado());
     QVERIFY(m_j->c().ProgressBar1->value() < 2555);
+    QCOMPARE(QApplication::focusWidget(), m_j->c().btnOK);
+}
+
+void TstEnvio::portaExclusivaDeOutroPrograma()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can open a port held with TIOCEXCL: for any other user the system refuses it");
+    QVERIFY(m_pty->tomarExclusivo());
+    m_pty->ler();
+    const speed_t antes = [&] { const termios t = m_pty->configuracaoAtual(); return cfgetospeed(&t); }();
+    escolherPorta(m_pty->nome());
+    clicarEnviar();
+    QCOMPARE(ui().mensagens, QStringList{u"Um outro programa já está usando a porta, ou a mesma não existe!"_s});
+    QVERIFY(ui().erros.isEmpty());
+    QVERIFY(tudoHabilitado());
+    QVERIFY(!m_j->projeto().GLB_Conectado);
+    QVERIFY(m_pty->esperar(1, 200).isEmpty());
+    const termios depois = m_pty->configuracaoAtual();
+    QCOMPARE(cfgetospeed(&depois), antes);
+}
+
+// The pauses and the writes are judged by what the system reports, never by how
+// long they took: a machine with every core busy still sends the whole program.
+void TstEnvio::envioComTodosOsNucleosOcupados()
+{
+    std::atomic<bool> parar{false};
+    std::vector<std::thread> ocupados;
+    for (unsigned i = 0; i < 2 * std::max(1u, std::thread::hardware_concurrency()); ++i) {
+        ocupados.emplace_back([&] {
+            volatile unsigned long n = 0;
+            while (!parar.load(std::memory_order_relaxed))
+                n = n + 1;
+        });
+    }
+    m_pty->ler();
+    escolherPorta(m_pty->nome());
+    clicarEnviar();
+    parar = true;
+    for (std::thread &t : ocupados)
+        t.join();
+    QCOMPARE(ui().erros, QStringList{});
+    QCOMPARE(ui().mensagens.size(), 2);
+    COMPARAR_BYTES(m_pty->esperar(stream::TotalBytes, 5000), stream::produzirImagem(m_j->projeto(), u"1"_s));
+    QCOMPARE(m_j->c().ProgressBar1->value(), 2555);
+    QVERIFY(tudoHabilitado());
+}
+
+void TstEnvio::focoVoltaAoControle_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<bool>("clique");
+    QTest::newRow("clique no botão") << u"btnOK"_s << true;
+    QTest::newRow("espaço no botão") << u"btnOK"_s << false;
+    QTest::newRow("campo de nome") << u"Edit5"_s << false;
+    QTest::newRow("caixa bloqueada") << u"cmbPlaca"_s << false;
+}
+
+// After a send the focus is where it was, and no name field holds a selected text
+// that the next key would overwrite.
+void TstEnvio::focoVoltaAoControle()
+{
+    QFETCH(QString, controle);
+    QFETCH(bool, clique);
+    m_pty->ler();
+    escolherPorta(m_pty->nome());
+    QWidget *alvo = m_j->janelas->formComboBox.findChild<QWidget *>(controle);
+    QVERIFY(alvo);
+    alvo->setFocus(Qt::MouseFocusReason);
+    if (clique)
+        clicarEnviar();
+    else if (alvo == m_j->c().btnOK)
+        QTest::keyClick(alvo, Qt::Key_Space);
+    else
+        m_j->c().btnOK->click(); // as a shortcut would, the focus staying put
+    QCOMPARE(ui().mensagens.size(), 2);
+    QCOMPARE(QApplication::focusWidget(), alvo);
+    for (int n : indices35()) {
+        if (const QLineEdit *campo = m_j->c().Edit[n]->findChild<QLineEdit *>())
+            QVERIFY2(campo->selectedText().isEmpty(), qPrintable(u"Edit%1"_s.arg(n)));
+    }
+    if (alvo == m_j->c().btnOK) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        for (int n : indices35())
+            QCOMPARE(m_j->c().Edit[n]->texto(), u"Saida %1"_s.arg(n));
+    }
+}
+
+// Between the words the window still paints what asks to be painted, not only the bar.
+void TstEnvio::janelaSeRedesenhaDuranteOEnvio()
+{
+    class ContaPinturas : public QObject
+    {
+    public:
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && contando)
+                ++pinturas;
+            return false;
+        }
+        bool contando = false;
+        int pinturas = 0;
+    };
+    ContaPinturas barra, rotulo;
+    m_j->c().ProgressBar1->installEventFilter(&barra);
+    m_j->c().Label1->installEventFilter(&rotulo);
+    m_pty->ler();
+    escolherPorta(m_pty->nome());
+    ui().aoMostrar = [&](const QString &texto) {
+        const bool inicio = texto == u"Envio de dados iniciado";
+        barra.contando = rotulo.contando = inicio;
+        if (inicio)
+            m_j->c().Label1->update();
+    };
+    clicarEnviar();
+    QCOMPARE(ui().mensagens.size(), 2);
+    QVERIFY2(barra.pinturas >= 2, qPrintable(QString::number(barra.pinturas)));
+    QVERIFY(rotulo.pinturas >= 1);
 }
 
 QTEST_MAIN(TstEnvio)

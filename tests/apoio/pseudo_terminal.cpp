@@ -5,6 +5,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 PseudoTerminal::PseudoTerminal()
@@ -89,4 +90,14 @@ termios PseudoTerminal::configuracaoAtual() const
     termios t{};
     tcgetattr(m_escravo, &t);
     return t;
+}
+
+bool PseudoTerminal::tomarExclusivo()
+{
+    return ::ioctl(m_escravo, TIOCEXCL) == 0;
+}
+
+void PseudoTerminal::suspenderSaida(bool suspensa)
+{
+    ::tcflow(m_escravo, suspensa ? TCOOFF : TCOON);
 }

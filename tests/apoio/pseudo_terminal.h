@@ -33,6 +33,11 @@ public:
     termios configuracaoNaPrimeiraLeitura();
     // The line settings now.
     termios configuracaoAtual() const;
+    // Holds the port for this side alone (TIOCEXCL), as another program can.
+    bool tomarExclusivo();
+    // Suspends (true) or resumes the port's output, as a peer's flow control would:
+    // the port then takes no byte.
+    void suspenderSaida(bool suspensa);
 
 private:
     void laco(qsizetype fecharApos);

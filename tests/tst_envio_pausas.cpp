@@ -1,0 +1,125 @@
+// The pauses of a send on the system's clock, through the real port to a
+// pseudo-terminal: the board needs every millisecond whole, however the system
+// sleeps. (How close to 1 ms they stay is a figure of bench_envio.)
+#include "bytes.h"
+#include "pseudo_terminal.h"
+
+#include "download/envio.h"
+#include "download/porta_serial_qt.h"
+#include "download/relogio_sistema.h"
+#include "download/stream.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
+
+namespace {
+
+// The real port, with the moment each write began and returned.
+class PortaCronometrada : public PortaSerial
+{
+public:
+    struct Escrita
+    {
+        steady_clock::time_point inicio, fim;
+    };
+
+    bool AbrirPorta(const QString &nome) override { return m_real.AbrirPorta(nome); }
+    bool ConfiguraControle() override { return m_real.ConfiguraControle(); }
+    bool ConfiguraTimeOuts() override { return m_real.ConfiguraTimeOuts(); }
+    bool escreverPalavra(quint8 a, quint8 b) override
+    {
+        const auto inicio = steady_clock::now();
+        const bool ok = m_real.escreverPalavra(a, b);
+        escritas.push_back({inicio, steady_clock::now()});
+        return ok;
+    }
+    void fechar() override { m_real.fechar(); }
+    QString motivoDaFalha() const override { return m_real.motivoDaFalha(); }
+
+    std::vector<Escrita> escritas;
+
+private:
+    PortaSerialQt m_real;
+};
+
+class Silencioso : public ObservadorEnvio
+{
+public:
+    void bloquear(bool) override {}
+    void mensagem(const QString &) override {}
+    void iniciarProgresso(int, int) override {}
+    void avancarProgresso() override {}
+    QString textoPlaca() override { return u"3"_s; }
+};
+
+} // namespace
+
+class TstEnvioPausas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void relogioNuncaAdianta_data();
+    void relogioNuncaAdianta();
+    void cadaPausaDuraUmMilissegundo();
+};
+
+void TstEnvioPausas::relogioNuncaAdianta_data()
+{
+    QTest::addColumn<qint64>("micros");
+    QTest::newRow("já passou") << qint64(-1000);
+    QTest::newRow("agora") << qint64(0);
+    QTest::newRow("1 us") << qint64(1);
+    QTest::newRow("30 us") << qint64(30);
+    QTest::newRow("150 us") << qint64(150);
+    QTest::newRow("1 ms") << qint64(1000);
+    QTest::newRow("2,5 ms") << qint64(2500);
+}
+
+// The same clock many times over, so that the pauses after the first sleep until
+// before their instant and wait out the rest.
+void TstEnvioPausas::relogioNuncaAdianta()
+{
+    QFETCH(qint64, micros);
+    RelogioDoSistema relogio;
+    for (int i = 0; i < 300; ++i) {
+        const auto instante = relogio.agora() + std::chrono::microseconds(micros);
+        relogio.esperarAte(instante);
+        const auto retorno = steady_clock::now();
+        QVERIFY2(retorno >= instante,
+                 qPrintable(u"vez %1: %2 ns antes"_s.arg(i).arg((instante - retorno).count())));
+    }
+}
+
+void TstEnvioPausas::cadaPausaDuraUmMilissegundo()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    pty.ler();
+    TProjeto projeto = projetoNovo();
+    projeto.Saida[5][6] = u"ON"_s;
+    PortaCronometrada porta;
+    Silencioso observador;
+    RelogioDoSistema relogio;
+    QVERIFY(envio::enviarProjeto(projeto, pty.nome(), porta, observador, relogio) == envio::Resultado::Enviado);
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 5000), stream::produzirImagem(projeto, u"3"_s));
+
+    QCOMPARE(porta.escritas.size(), std::size_t(stream::TotalPalavras));
+    int pausas = 0;
+    for (std::size_t i = 1; i < porta.escritas.size(); ++i) {
+        if (stream::tipoDaPalavra(int(i)) != stream::TipoPalavra::Dado)
+            continue;
+        ++pausas;
+        const auto pausa = porta.escritas[i].inicio - porta.escritas[i - 1].fim;
+        QVERIFY2(pausa >= 1ms, qPrintable(u"palavra %1: pausa de %2 ns"_s.arg(i).arg(pausa.count())));
+    }
+    QCOMPARE(pausas, 2555);
+}
+
+QTEST_GUILESS_MAIN(TstEnvioPausas)
+#include "tst_envio_pausas.moc"
