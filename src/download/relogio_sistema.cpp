@@ -1,14 +1,15 @@
 #include "relogio_sistema.h"
 
 #include <algorithm>
-#include <thread>
 
 using namespace std::chrono;
 
 namespace {
-// However late the wake-ups of a busy machine, a pause never yields the processor
+// However late the wake-ups of a busy machine, a pause never waits on the processor
 // for longer than this: the rest of it is a sleep.
 constexpr nanoseconds AntecipacaoMaxima = 200us;
+// How far one wake-up moves the estimate of the delays' lowest quarter.
+constexpr nanoseconds Passo = 1us;
 } // namespace
 
 Relogio::Instante RelogioDoSistema::agora() const
@@ -23,14 +24,18 @@ void RelogioDoSistema::esperarAte(Instante instante)
         m_temporizador.dormirAte(acordar);
         registrarAtraso(steady_clock::now() - acordar);
     }
-    while (steady_clock::now() < instante)
-        std::this_thread::yield();
+    // The rest is short: spent on the processor, since yielding it to a busy
+    // machine's other threads could cost milliseconds.
+    while (steady_clock::now() < instante) {
+    }
 }
 
 void RelogioDoSistema::registrarAtraso(nanoseconds atraso)
 {
-    m_atrasos[m_registrados % m_atrasos.size()] = std::max(atraso, 0ns);
-    ++m_registrados;
-    const auto fim = m_atrasos.begin() + std::ptrdiff_t(std::min(m_registrados, m_atrasos.size()));
-    m_antecipacao = std::min(*std::min_element(m_atrasos.begin(), fim), AntecipacaoMaxima);
+    // A quantile that follows the delays without keeping them: one step up for a
+    // delay above the estimate, three down for one below, so that it settles where a
+    // quarter of the delays are below it. The sleep then ends before the instant
+    // about a quarter of the time, and only by a few microseconds.
+    m_antecipacao = atraso > m_antecipacao ? m_antecipacao + Passo : m_antecipacao - 3 * Passo;
+    m_antecipacao = std::clamp(m_antecipacao, 0ns, AntecipacaoMaxima);
 }

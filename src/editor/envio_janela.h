@@ -37,9 +37,10 @@ public:
     QString textoPlaca() override;
     void entrePalavras() override;
 
-    // How often the bar is drawn and the window gets its turn during a send.
+    // During a send the bar is drawn at most once a frame, and the window gets its
+    // turn twice a frame, so that what asks to be painted is painted within one.
     static constexpr std::chrono::milliseconds Quadro{16};
-    static constexpr std::chrono::milliseconds IntervaloDeEventos{5};
+    static constexpr std::chrono::milliseconds IntervaloDeEventos{8};
 
 private:
     void desenharProgresso();
