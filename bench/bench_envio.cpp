@@ -1,10 +1,10 @@
-// Sending a full image to a pseudo-terminal, each figure beside its anchors measured
-// in the same run, the runs interleaved and repeated (this machine is noisy):
+// Sending a full image to a serial port, each figure beside its anchors measured in
+// the same run, the runs interleaved and repeated (this machine is noisy):
 //
-//   sono     a bare loop of 2555 sleeps of 1 ms (timer slack 1 us): what the system's
-//            timer alone costs;
-//   cru      a bare sender: for each of the 2560 words, 1 ms of sleep before a data
-//            word, write, drain;
+//   sono     a bare loop of 2555 sleeps of 1 ms: what the system's timer alone costs;
+//   cru      a bare sender: for each of the 2560 words, a bare 1 ms sleep before a
+//            data word, write, drain;
+//   escrita  the bare sender without its sleeps: what the writes alone cost;
 //   núcleo   the send of ombrix-cli (envio::enviarProjeto on the serial port and the
 //            system's clock), in this process;
 //   cli      the whole `ombrix-cli send` process, start-up included;
@@ -13,12 +13,15 @@
 //
 // Each is printed as wall time over the 2555 ms floor of the pauses, as a ratio to
 // the bare sender of its own round, and with the processor time of its thread.
-// Usage: bench_envio [ROUNDS]   (default 9)
+// On POSIX every send goes to a fresh pseudo-terminal and its bytes are checked; on
+// Windows to PORTA, whose bytes the caller collects (see envio_sistema.h).
+// Usage: bench_envio [RODADAS [PORTA [IMAGEM]]]   (9 rounds, COM5; IMAGEM: a file to
+// write the image sent to, for the caller's comparison)
+#include "envio_sistema.h"
 #include "interacao_falsa.h"
 #include "janela_aberta.h"
 #include "medir.h"
 #include "projeto_cheio.h"
-#include "pseudo_terminal.h"
 
 #include "download/envio.h"
 #include "download/porta_serial_qt.h"
@@ -27,22 +30,15 @@
 #include "projectfile/grava_projeto.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <map>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace std::chrono;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -50,83 +46,61 @@ constexpr double Piso = 2555.0; // ms: the pauses alone
 
 struct Medida
 {
-    double parede = 0; // ms
-    double cpu = 0;    // ms of the sending thread (of the child process for "cli")
+    double parede = 0;      // ms
+    double cpu = -1;        // ms of the sending thread (of the child process for "cli"); < 0 unknown
     double pausaMinima = 0; // ms; 0 where not measured
 };
-
-double cpuDaThread()
-{
-    rusage uso{};
-    getrusage(RUSAGE_THREAD, &uso);
-    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000.0
-           + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1000.0;
-}
-
-double cpuDosFilhos()
-{
-    rusage uso{};
-    getrusage(RUSAGE_CHILDREN, &uso);
-    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000.0
-           + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1000.0;
-}
 
 double ms(steady_clock::duration d)
 {
     return duration<double, std::milli>(d).count();
 }
 
-// Timer slack of 1 us for the anchors, as the tool sets it for itself.
-class FolgaMinima
+struct Contexto
 {
-public:
-    FolgaMinima() : m_antes(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0)) { prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0); }
-    ~FolgaMinima() { prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(m_antes), 0, 0, 0); }
+    QString porta;
+    TProjeto projeto;
+    QByteArray imagem;
+    QString arquivo;
+    bool ok = true;
 
-private:
-    long m_antes;
+    void conferir(bancada::Destino &destino, const char *caminho)
+    {
+        if (!destino.recebeu(imagem)) {
+            std::fprintf(stderr, "%s: a imagem não chegou inteira\n", caminho);
+            ok = false;
+        }
+    }
 };
-
-bool imagemChegou(PseudoTerminal &pty, const QByteArray &imagem)
-{
-    if (pty.esperar(imagem.size(), 5000) == imagem)
-        return true;
-    std::fprintf(stderr, "a imagem não chegou inteira\n");
-    return false;
-}
 
 Medida sono()
 {
-    FolgaMinima folga;
-    const double cpu0 = cpuDaThread();
+    bancada::SonoCru sono;
+    const double cpu0 = bancada::cpuDaThread();
     const auto t0 = steady_clock::now();
     for (int i = 0; i < 2555; ++i)
-        std::this_thread::sleep_for(1ms);
-    return {ms(steady_clock::now() - t0), cpuDaThread() - cpu0};
+        sono.dormir();
+    return {ms(steady_clock::now() - t0), bancada::cpuDaThread() - cpu0};
 }
 
-Medida cru(const QByteArray &imagem, bool &ok)
+Medida cru(Contexto &c, bool pausas)
 {
-    PseudoTerminal pty;
-    pty.ler();
-    const int fd = ::open(pty.nome().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-    termios t{};
-    tcgetattr(fd, &t);
-    cfmakeraw(&t);
-    cfsetspeed(&t, B4800);
-    tcsetattr(fd, TCSANOW, &t);
-    FolgaMinima folga;
-    const double cpu0 = cpuDaThread();
-    const auto t0 = steady_clock::now();
-    for (int i = 0; i < stream::TotalPalavras; ++i) {
-        if (stream::tipoDaPalavra(i) == stream::TipoPalavra::Dado)
-            std::this_thread::sleep_for(1ms);
-        if (::write(fd, imagem.constData() + 2 * i, 2) != 2 || tcdrain(fd) != 0)
-            ok = false;
+    bancada::Destino destino(c.porta);
+    Medida m;
+    {
+        bancada::EscritaCrua porta(destino.nome());
+        bancada::SonoCru sono;
+        c.ok = porta.aberta() && c.ok;
+        const double cpu0 = bancada::cpuDaThread();
+        const auto t0 = steady_clock::now();
+        for (int i = 0; i < stream::TotalPalavras; ++i) {
+            if (pausas && stream::tipoDaPalavra(i) == stream::TipoPalavra::Dado)
+                sono.dormir();
+            c.ok = porta.escrever(c.imagem.constData() + 2 * i) && c.ok;
+        }
+        m = {ms(steady_clock::now() - t0), bancada::cpuDaThread() - cpu0};
     }
-    const Medida m{ms(steady_clock::now() - t0), cpuDaThread() - cpu0};
-    ::close(fd);
-    ok = imagemChegou(pty, imagem) && ok;
+    c.conferir(destino, pausas ? "cru" : "escrita");
     return m;
 }
 
@@ -167,64 +141,68 @@ private:
     steady_clock::time_point m_fim{};
 };
 
-Medida nucleo(TProjeto &projeto, const QByteArray &imagem, bool &ok)
+Medida nucleo(Contexto &c)
 {
-    PseudoTerminal pty;
-    pty.ler();
+    bancada::Destino destino(c.porta);
     PortaCronometrada porta;
     Silencioso observador;
     RelogioDoSistema relogio;
-    const double cpu0 = cpuDaThread();
+    const double cpu0 = bancada::cpuDaThread();
     const auto t0 = steady_clock::now();
-    ok = envio::enviarProjeto(projeto, pty.nome(), porta, observador, relogio) == envio::Resultado::Enviado && ok;
-    const Medida m{ms(steady_clock::now() - t0), cpuDaThread() - cpu0, porta.pausaMinima};
-    ok = imagemChegou(pty, imagem) && ok;
+    const bool enviado = envio::enviarProjeto(c.projeto, destino.nome(), porta, observador, relogio)
+                         == envio::Resultado::Enviado;
+    const Medida m{ms(steady_clock::now() - t0), bancada::cpuDaThread() - cpu0, porta.pausaMinima};
+    if (!enviado)
+        std::fprintf(stderr, "núcleo: %s\n", qPrintable(porta.motivoDaFalha()));
+    c.ok = enviado && c.ok;
+    c.conferir(destino, "núcleo");
     return m;
 }
 
-Medida cli(const QString &arquivo, const QByteArray &imagem, bool &ok)
+Medida cli(Contexto &c)
 {
-    PseudoTerminal pty;
-    pty.ler();
+    bancada::Destino destino(c.porta);
     QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const double cpu0 = cpuDosFilhos();
+    p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    const double cpu0 = bancada::cpuDosFilhos();
     const auto t0 = steady_clock::now();
-    p.start(QStringLiteral(OMBRIX_CLI), {QStringLiteral("send"), arquivo, QStringLiteral("--port"), pty.nome()});
-    ok = p.waitForFinished(60000) && p.exitCode() == 0 && ok;
-    const Medida m{ms(steady_clock::now() - t0), cpuDosFilhos() - cpu0};
-    ok = imagemChegou(pty, imagem) && ok;
-    return m;
+    p.start(QStringLiteral(OMBRIX_CLI), {QStringLiteral("send"), c.arquivo, QStringLiteral("--port"), destino.nome()});
+    c.ok = p.waitForFinished(60000) && p.exitCode() == 0 && c.ok;
+    const double parede = ms(steady_clock::now() - t0);
+    const double cpu1 = bancada::cpuDosFilhos();
+    c.conferir(destino, "cli");
+    return {parede, cpu0 < 0 ? -1 : cpu1 - cpu0};
 }
 
-Medida janela(JanelaAberta &j, const QByteArray &imagem, bool &ok)
+Medida janela(Contexto &c, JanelaAberta &j)
 {
-    PseudoTerminal pty;
-    pty.ler();
+    bancada::Destino destino(c.porta);
     CaixaCombinacao *porta = j.c().ComboBoxPorta;
-    porta->addItem(pty.nome());
+    porta->addItem(destino.nome());
     porta->setCurrentIndex(porta->count() - 1);
     steady_clock::time_point t0, t1;
     double cpu0 = 0, cpu1 = 0;
     j.ui.limpar();
     j.ui.aoMostrar = [&](const QString &texto) {
         if (texto == envio::iniciado()) {
-            cpu0 = cpuDaThread();
+            cpu0 = bancada::cpuDaThread();
             t0 = steady_clock::now();
         } else if (texto == envio::terminado()) {
             t1 = steady_clock::now();
-            cpu1 = cpuDaThread();
+            cpu1 = bancada::cpuDaThread();
         }
     };
     j.c().btnOK->click();
-    ok = j.ui.mensagens.size() == 2 && j.ui.erros.isEmpty() && ok;
-    ok = imagemChegou(pty, imagem) && ok;
+    if (!j.ui.erros.isEmpty())
+        std::fprintf(stderr, "janela: %s\n", qPrintable(j.ui.erros.join(u' ')));
+    c.ok = j.ui.mensagens.size() == 2 && j.ui.erros.isEmpty() && c.ok;
+    c.conferir(destino, "janela");
     return {ms(t1 - t0), cpu1 - cpu0};
 }
 
 struct Serie
 {
-    std::vector<double> razaoPiso, razaoCru, cpuParede, pausaMinima;
+    std::vector<double> parede, razaoPiso, razaoCru, cpuParede, pausaMinima;
 };
 
 void imprimirFaixa(const char *rotulo, const std::vector<double> &v, const char *formato)
@@ -243,55 +221,70 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int rodadas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    TProjeto projeto = projetoCheio();
-    const QByteArray imagem = stream::produzirImagem(projeto, QStringLiteral("1"));
+    Contexto c;
+    c.porta = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("COM5");
+    c.projeto = projetoCheio();
+    c.imagem = stream::produzirImagem(c.projeto, QStringLiteral("1"));
+    if (argc > 3) {
+        QFile f(QString::fromLocal8Bit(argv[3]));
+        if (!f.open(QIODevice::WriteOnly) || f.write(c.imagem) != c.imagem.size())
+            return 1;
+    }
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("cheio.xml"));
-    GravaProjeto(arquivo, projeto, QStringLiteral("1")); // the cli reads the same project
+    c.arquivo = pasta.filePath(QStringLiteral("cheio.xml"));
+    GravaProjeto(c.arquivo, c.projeto, QStringLiteral("1")); // the cli reads the same project
 
     JanelaAberta j;
-    j.janelas->projeto = projeto;
+    j.janelas->projeto = c.projeto;
 
-    const char *nomes[] = {"sono", "cru", "núcleo", "cli", "janela"};
+    const char *nomes[] = {"sono", "cru", "escrita", "núcleo", "cli", "janela"};
+    constexpr int Caminhos = int(std::size(nomes));
     std::map<std::string, Serie> series;
-    bool ok = true;
     for (int r = 0; r < rodadas; ++r) {
         std::map<std::string, Medida> rodada;
         // A different order each round, so that no path always runs after another.
-        for (int k = 0; k < 5; ++k) {
-            const std::string nome = nomes[(k + r) % 5];
+        for (int k = 0; k < Caminhos; ++k) {
+            const std::string nome = nomes[(k + r) % Caminhos];
             if (nome == "sono")
                 rodada[nome] = sono();
             else if (nome == "cru")
-                rodada[nome] = cru(imagem, ok);
+                rodada[nome] = cru(c, true);
+            else if (nome == "escrita")
+                rodada[nome] = cru(c, false);
             else if (nome == "núcleo")
-                rodada[nome] = nucleo(projeto, imagem, ok);
+                rodada[nome] = nucleo(c);
             else if (nome == "cli")
-                rodada[nome] = cli(arquivo, imagem, ok);
+                rodada[nome] = cli(c);
             else
-                rodada[nome] = janela(j, imagem, ok);
+                rodada[nome] = janela(c, j);
         }
         for (const auto &[nome, m] : rodada) {
             Serie &s = series[nome];
+            s.parede.push_back(m.parede);
             s.razaoPiso.push_back(m.parede / Piso);
             s.razaoCru.push_back(m.parede / rodada["cru"].parede);
-            s.cpuParede.push_back(100.0 * m.cpu / m.parede);
+            if (m.cpu >= 0)
+                s.cpuParede.push_back(100.0 * m.cpu / m.parede);
             if (m.pausaMinima > 0)
                 s.pausaMinima.push_back(m.pausaMinima);
         }
         std::fprintf(stderr, "rodada %d de %d\n", r + 1, rodadas);
     }
-    if (!ok) {
+    if (!c.ok) {
         std::fprintf(stderr, "um dos envios falhou\n");
         return 1;
     }
 
-    std::printf("envio a um pseudo-terminal, %d rodadas intercaladas: mediana [mínimo–máximo]\n", rodadas);
+    std::printf("envio à porta serial, %d rodadas intercaladas: mediana [mínimo–máximo]\n", rodadas);
     for (const char *nome : nomes) {
         const Serie &s = series[nome];
+        const bool anc = std::string(nome) == "cru" || std::string(nome) == "escrita";
         std::printf("  %s\n", nome);
-        imprimirFaixa("parede / 2555 ms", s.razaoPiso, "%.3f [%.3f–%.3f]");
-        if (std::string(nome) != "cru")
+        if (std::string(nome) == "escrita")
+            imprimirFaixa("parede (ms)", s.parede, "%.0f [%.0f–%.0f]");
+        else
+            imprimirFaixa("parede / 2555 ms", s.razaoPiso, "%.3f [%.3f–%.3f]");
+        if (!anc)
             imprimirFaixa("parede / cru da rodada", s.razaoCru, "%.3f [%.3f–%.3f]");
         imprimirFaixa("processador / parede", s.cpuParede, "%.1f%% [%.1f–%.1f]");
         imprimirFaixa("menor pausa (ms)", s.pausaMinima, "%.4f [%.4f–%.4f]");

@@ -112,27 +112,31 @@ int Exclusividade::confirmar(const QSerialPort &)
 
 int escreverEDrenar(QSerialPort &porta, const char *dados, int n, milliseconds parada)
 {
-    // QSerialPort writes overlapped; waitForBytesWritten() sees the write complete,
-    // and only then can the next one start.
-    if (porta.write(dados, n) != n)
-        return EIO;
-    auto progresso = steady_clock::now();
-    qint64 faltam = porta.bytesToWrite();
-    while (faltam > 0) {
-        const auto resta = duration_cast<milliseconds>(parada - (steady_clock::now() - progresso));
-        if (resta <= 0ms)
-            return ETIMEDOUT;
-        if (!porta.waitForBytesWritten(int(resta.count()) + 1)) {
-            if (porta.error() != QSerialPort::TimeoutError)
-                return EIO;
-            porta.clearError();
-        }
-        const qint64 agora = porta.bytesToWrite();
-        if (agora < faltam)
-            progresso = steady_clock::now();
-        faltam = agora;
+    // QSerialPort opens the port for overlapped I/O and takes its completions from an
+    // I/O completion port. This write has an event of its own, with the low bit set so
+    // that its completion is not queued there, and is waited for here: far fewer calls
+    // than QSerialPort's write and wait.
+    static const HANDLE evento = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!evento)
+        return emErrno(::GetLastError());
+    const HANDLE h = identificadorDe(porta);
+    OVERLAPPED escrita{};
+    escrita.hEvent = reinterpret_cast<HANDLE>(reinterpret_cast<ULONG_PTR>(evento) | 1);
+    ::ResetEvent(evento);
+    if (!::WriteFile(h, dados, DWORD(n), nullptr, &escrita) && ::GetLastError() != ERROR_IO_PENDING)
+        return emErrno(::GetLastError());
+    DWORD enviados = 0;
+    if (::WaitForSingleObject(evento, DWORD(parada.count())) == WAIT_TIMEOUT) {
+        // The port took nothing for the whole stall time: give the write up.
+        ::CancelIoEx(h, &escrita);
+        ::GetOverlappedResult(h, &escrita, &enviados, TRUE);
+        return ETIMEDOUT;
     }
-    return drenar(identificadorDe(porta), parada);
+    if (!::GetOverlappedResult(h, &escrita, &enviados, TRUE))
+        return emErrno(::GetLastError());
+    if (enviados != DWORD(n))
+        return ETIMEDOUT; // the driver's own write time-out cut it short
+    return drenar(h, parada);
 }
 
 struct Temporizador::Estado
