@@ -184,6 +184,9 @@ Medida janela(Contexto &c, JanelaAberta &j)
     double cpu0 = 0, cpu1 = 0;
     j.ui.limpar();
     j.ui.aoMostrar = [&](const QString &texto) {
+        // A message box runs the event loop while it is shown: the window repaints
+        // its locked controls there, not during the words.
+        QCoreApplication::processEvents();
         if (texto == envio::iniciado()) {
             cpu0 = bancada::cpuDaThread();
             t0 = steady_clock::now();

@@ -20,14 +20,16 @@ Relogio::Instante RelogioDoSistema::agora() const
 void RelogioDoSistema::esperarAte(Instante instante)
 {
     const Instante acordar = instante - m_antecipacao;
-    if (acordar > steady_clock::now()) {
+    Instante agora = steady_clock::now();
+    if (acordar > agora) {
         m_temporizador.dormirAte(acordar);
-        registrarAtraso(steady_clock::now() - acordar);
+        agora = steady_clock::now();
+        registrarAtraso(agora - acordar);
     }
     // The rest is short: spent on the processor, since yielding it to a busy
     // machine's other threads could cost milliseconds.
-    while (steady_clock::now() < instante) {
-    }
+    while (agora < instante)
+        agora = steady_clock::now();
 }
 
 void RelogioDoSistema::registrarAtraso(nanoseconds atraso)

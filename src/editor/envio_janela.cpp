@@ -87,7 +87,7 @@ void EnvioNaJanela::avancarProgresso()
 {
     const int maximo = m_ui.ProgressBar1->maximum();
     m_posicao = qMin(m_posicao + 1, maximo);
-    if (m_posicao == maximo || steady_clock::now() - m_desenhado >= Quadro)
+    if (m_posicao == maximo)
         desenharProgresso();
 }
 
@@ -96,7 +96,6 @@ void EnvioNaJanela::desenharProgresso()
     // setValue() repaints the bar at once when its picture changes.
     if (m_ui.ProgressBar1->value() != m_posicao)
         m_ui.ProgressBar1->setValue(m_posicao);
-    m_desenhado = steady_clock::now();
 }
 
 QString EnvioNaJanela::textoPlaca()
@@ -107,11 +106,12 @@ QString EnvioNaJanela::textoPlaca()
 void EnvioNaJanela::entrePalavras()
 {
     const Instante agora = steady_clock::now();
-    if (agora - m_eventos < IntervaloDeEventos)
+    if (agora - m_turno < Quadro)
         return;
+    desenharProgresso();
     DescartaEntrada filtro;
     QCoreApplication::instance()->installEventFilter(&filtro);
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&filtro);
-    m_eventos = steady_clock::now();
+    m_turno = steady_clock::now();
 }

@@ -11,9 +11,9 @@
 
 // The send command's view in the main window: the 185 locked controls, the progress
 // bar, the messages, and the window's turn between words, in which it repaints and
-// answers the desktop while every input event is dropped. The bar is drawn at most
-// once a frame and the window gets its turn every few milliseconds: a repaint costs
-// more than the pause it would sit in.
+// answers the desktop while every input event is dropped. The window gets that turn
+// once a frame, and the bar is drawn then: a repaint, or a round of the event loop,
+// after every word would cost more than the pause it sits in.
 class EnvioNaJanela : public ObservadorEnvio
 {
 public:
@@ -37,10 +37,8 @@ public:
     QString textoPlaca() override;
     void entrePalavras() override;
 
-    // During a send the bar is drawn at most once a frame, and the window gets its
-    // turn twice a frame, so that what asks to be painted is painted within one.
+    // How often the window gets its turn during a send.
     static constexpr std::chrono::milliseconds Quadro{16};
-    static constexpr std::chrono::milliseconds IntervaloDeEventos{8};
 
 private:
     void desenharProgresso();
@@ -52,6 +50,5 @@ private:
     bool m_enviando = false;
     QPointer<QWidget> m_focoAntes;
     int m_posicao = -1; // the bar's position as the send counts it; -1 before the words
-    Instante m_desenhado{};
-    Instante m_eventos{};
+    Instante m_turno{}; // the window's last turn
 };
