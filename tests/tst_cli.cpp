@@ -375,7 +375,7 @@ void TstCli::enviarRecusado_data()
                                        << envio::portaIndisponivel();
     QTest::newRow("placa vazia") << QStringList{u"--port"_s, u"PTY"_s, u"--board"_s, QString()} << 1
                                  << u"Range check error\nPlaca: texto da placa vazio"_s;
-    QTest::newRow("sem porta") << QStringList{} << 2 << u"falta --port NOME"_s;
+    QTest::newRow("sem porta") << QStringList{} << 2 << u"falta -p NOME"_s;
 }
 
 void TstCli::enviarRecusado()

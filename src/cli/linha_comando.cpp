@@ -1,34 +1,105 @@
 #include "linha_comando.h"
 
-Chamada analisar(const Verbo &verbo, const QStringList &argumentos, bool &ajuda)
+#include "ajuda.h"
+#include "textos_cli.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+QCommandLineOption opcaoDoQt(const OpcaoDoVerbo &opcao)
 {
+    const QString curta = ajuda::nomeDaOpcao(opcao.opcao, true).mid(1);
+    const QString longa = ajuda::nomeDaOpcao(opcao.opcao, false).mid(2);
+    return QCommandLineOption({curta, longa}, opcao.descricao, opcao.valor);
+}
+
+QString comTracos(const QString &nome)
+{
+    return (nome.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nome;
+}
+
+// Parses `argumentos` with the given options; a parser's error raises ErroUso.
+void analisarCom(QCommandLineParser &analisador, const std::vector<OpcaoDoVerbo> &opcoes,
+                 const QStringList &argumentos, const DescricaoVerbo *verbo)
+{
+    for (const OpcaoDoVerbo &o : opcoes)
+        analisador.addOption(opcaoDoQt(o));
+    if (analisador.parse(QStringList{textosCli::programa()} + argumentos))
+        return;
+    const QStringList desconhecidas = analisador.unknownOptionNames();
+    if (!desconhecidas.isEmpty())
+        throw ErroUso(textosCli::opcaoDesconhecida(comTracos(desconhecidas.first())), verbo);
+    throw ErroUso(analisador.errorText(), verbo);
+}
+
+} // namespace
+
+Chamada analisar(const DescricaoVerbo &verbo, const QStringList &argumentos, bool &ajuda)
+{
+    QCommandLineParser analisador;
+    const std::vector<OpcaoDoVerbo> opcoes = ajuda::opcoesDoVerbo(verbo);
+    analisarCom(analisador, opcoes, argumentos, &verbo);
     Chamada chamada;
-    ajuda = false;
-    for (qsizetype i = 0; i < argumentos.size(); ++i) {
-        const QString &a = argumentos[i];
-        if (a == u"--help" || a == u"-h") {
-            ajuda = true;
-            continue;
-        }
-        if (a == u"--") {
-            chamada.posicionais += argumentos.mid(i + 1);
-            break;
-        }
-        if (a.startsWith(u'-') && a.size() > 1) {
-            if (!verbo.opcoes.contains(a))
-                throw ErroUso(QStringLiteral("opção desconhecida: %1").arg(a));
-            if (i + 1 >= argumentos.size())
-                throw ErroUso(QStringLiteral("a opção %1 precisa de um valor").arg(a));
-            chamada.opcoes.insert(a, argumentos[++i]);
-            continue;
-        }
-        chamada.posicionais << a;
+    chamada.verbo = &verbo;
+    chamada.posicionais = analisador.positionalArguments();
+    for (const OpcaoDoVerbo &o : opcoes) {
+        const QString nome = ajuda::nomeDaOpcao(o.opcao, false).mid(2);
+        if (analisador.isSet(nome))
+            chamada.opcoes[o.opcao] = o.valor.isEmpty() ? QString() : analisador.value(nome);
     }
+    ajuda = chamada.tem(Opcao::Ajuda);
     if (ajuda)
         return chamada;
     if (chamada.posicionais.size() < verbo.minimo)
-        throw ErroUso(QStringLiteral("faltam argumentos"));
+        throw ErroUso(textosCli::faltamArgumentos(), &verbo);
     if (chamada.posicionais.size() > verbo.maximo)
-        throw ErroUso(QStringLiteral("argumentos demais: %1").arg(chamada.posicionais.join(u' ')));
+        throw ErroUso(textosCli::argumentosDemais(chamada.posicionais.mid(verbo.maximo)), &verbo);
     return chamada;
+}
+
+QString valorExigido(const Chamada &chamada, Opcao opcao)
+{
+    if (chamada.tem(opcao))
+        return chamada.valor(opcao);
+    QString valor;
+    for (const OpcaoDoVerbo &o : chamada.verbo->opcoes) {
+        if (o.opcao == opcao)
+            valor = o.valor;
+    }
+    throw ErroUso(textosCli::faltaOpcao(ajuda::nomeDaOpcao(opcao, true), valor), chamada.verbo);
+}
+
+Inicio analisarInicio(const QStringList &argumentos)
+{
+    QCommandLineParser analisador;
+    // Everything from the verb on belongs to the verb.
+    analisador.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    analisarCom(analisador, textosCli::opcoesGerais(), argumentos, nullptr);
+    return {analisador.isSet(ajuda::nomeDaOpcao(Opcao::Ajuda, false).mid(2)),
+            analisador.isSet(ajuda::nomeDaOpcao(Opcao::Versao, false).mid(2)), analisador.positionalArguments()};
+}
+
+class TraducaoDoAnalisador : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexto, const char *texto, const char *, int) const override
+    {
+        if (qstrcmp(contexto, "QCommandLineParser") != 0)
+            return {};
+        return textosCli::traducaoDoAnalisador(QString::fromUtf8(texto));
+    }
+};
+
+AnalisadorEmPortugues::AnalisadorEmPortugues() : m_traducao(std::make_unique<TraducaoDoAnalisador>())
+{
+    QCoreApplication::installTranslator(m_traducao.get());
+}
+
+AnalisadorEmPortugues::~AnalisadorEmPortugues()
+{
+    QCoreApplication::removeTranslator(m_traducao.get());
 }

@@ -1,8 +1,10 @@
+#include "ajuda.h"
 #include "erro_com_status.h"
+#include "linha_comando.h"
 #include "saida_padrao.h"
+#include "sugestao.h"
+#include "textos_cli.h"
 #include "verbos.h"
-
-#include "plataforma/plataforma.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,66 +13,90 @@
 
 namespace {
 
-QString ajudaGeral()
-{
-    QString texto = QStringLiteral(
-        "ombrix-cli: ferramentas de linha de comando do Ombrix.\n\n"
-        "Uso: ombrix-cli VERBO [ARGUMENTOS]\n\n"
-        "Verbos:\n");
-    for (const Verbo &v : verbos())
-        texto += QStringLiteral("  ombrix-cli %1\n").arg(v.uso);
-    texto += QStringLiteral("\n\"ombrix-cli VERBO --help\" descreve cada verbo.\n"
-                            "Saída: 0 quando deu certo, 1 quando a entrada não pôde ser usada, "
-                            "2 quando o uso está errado.\n");
-    return texto;
-}
-
-const Verbo *procurar(const QString &nome)
-{
-    for (const Verbo &v : verbos()) {
-        if (v.nome == nome)
-            return &v;
-    }
-    return nullptr;
-}
+constexpr int StatusDeUso = 2;
 
 // Qt Core for every verb but those that draw text, which need a QGuiApplication;
 // with no platform chosen, these run offscreen and need no display.
 std::unique_ptr<QCoreApplication> criarAplicacao(int &argc, char **argv)
 {
-    const Verbo *verbo = argc > 1 ? procurar(QString::fromLocal8Bit(argv[1])) : nullptr;
-    if (!verbo || !verbo->grafico)
+    const Executor *executor = argc > 1 ? executorDe(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (!executor || !executor->grafico)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int falhar(const QString &mensagem, int status)
+// The verb `nome`; an unknown one raises ErroUso, with the verb it likely misspells.
+const DescricaoVerbo &verboChamado(const QString &nome)
 {
-    saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n").arg(mensagem));
-    return status;
+    if (const DescricaoVerbo *verbo = ajuda::verbo(nome))
+        return *verbo;
+    throw VerboDesconhecido(textosCli::verboDesconhecido(nome), verboMaisProximo(nome));
+}
+
+int mostrar(const QString &texto)
+{
+    saidaPadrao::escrever(texto);
+    return 0;
+}
+
+// "help" alone is --help; "help VERBO" is "VERBO --help".
+int ajudar(const QStringList &argumentos)
+{
+    if (argumentos.isEmpty())
+        return mostrar(ajuda::geral());
+    if (argumentos.size() > 1)
+        throw ErroUso(textosCli::argumentosDemais(argumentos.mid(1)));
+    return mostrar(ajuda::doVerbo(verboChamado(argumentos.constFirst())));
 }
 
 int executar(const QStringList &argumentos)
 {
-    if (argumentos.isEmpty())
-        throw ErroUso(QStringLiteral("falta o verbo"));
-    const QString &nome = argumentos.constFirst();
-    if (nome == u"--help" || nome == u"-h" || nome == u"help") {
-        saidaPadrao::escrever(ajudaGeral());
-        return 0;
-    }
-    const Verbo *verbo = procurar(nome);
-    if (!verbo)
-        throw ErroUso(QStringLiteral("verbo desconhecido: %1").arg(nome));
-    bool ajuda = false;
-    const Chamada chamada = analisar(*verbo, argumentos.mid(1), ajuda);
-    if (ajuda) {
-        saidaPadrao::escrever(QStringLiteral("Uso: ombrix-cli %1\n\n%2").arg(verbo->uso, verbo->descricao));
-        return 0;
-    }
-    return verbo->executar(chamada);
+    const Inicio inicio = analisarInicio(argumentos);
+    if (inicio.versao)
+        return mostrar(textosCli::versao() + u'\n');
+    if (inicio.ajuda)
+        return ajudar(inicio.resto);
+    if (inicio.resto.isEmpty())
+        throw ErroUso(textosCli::faltaOVerbo());
+    const QString &nome = inicio.resto.constFirst();
+    if (nome == u"help")
+        return ajudar(inicio.resto.mid(1));
+    const DescricaoVerbo &verbo = verboChamado(nome);
+    bool pediuAjuda = false;
+    const Chamada chamada = analisar(verbo, inicio.resto.mid(1), pediuAjuda);
+    if (pediuAjuda)
+        return mostrar(ajuda::doVerbo(verbo));
+    return executorDe(verbo.nome)->executar(chamada);
+}
+
+int falhar(const QString &mensagem, int status)
+{
+    saidaPadrao::avisar(textosCli::programa() + QStringLiteral(": ") + mensagem + u'\n');
+    return status;
+}
+
+// The message, then the synopsis of the verb it concerns, or the general one.
+int recusarUso(const ErroUso &e)
+{
+    const QString uso = e.verbo() ? ajuda::usoDoVerbo(*e.verbo()) : ajuda::usoGeral();
+    saidaPadrao::avisar(textosCli::programa() + QStringLiteral(": ") + e.mensagem() + u'\n' + uso);
+    return StatusDeUso;
+}
+
+// The message, then the verb it likely misspells with its synopsis alone, or where
+// the verbs are listed.
+int recusarVerbo(const VerboDesconhecido &e)
+{
+    QString texto = textosCli::programa() + QStringLiteral(": ") + e.mensagem() + u'\n';
+    if (e.verbo())
+        texto += textosCli::sugestao(e.verbo()->nome) + u'\n' + textosCli::tituloUso() + u' '
+                 + ajuda::sinopse(*e.verbo()) + u'\n';
+    else
+        texto += textosCli::pedirAjudaGeral() + u'\n';
+    saidaPadrao::avisar(texto);
+    return StatusDeUso;
 }
 
 } // namespace
@@ -78,13 +104,14 @@ int executar(const QStringList &argumentos)
 int main(int argc, char **argv)
 {
     const std::unique_ptr<QCoreApplication> app = criarAplicacao(argc, argv);
-    plataforma::consoleEmUtf8();
-    plataforma::entradaESaidaBinarias();
+    saidaPadrao::preparar();
+    const AnalisadorEmPortugues portugues;
     try {
         return executar(QCoreApplication::arguments().mid(1));
+    } catch (const VerboDesconhecido &e) {
+        return recusarVerbo(e);
     } catch (const ErroUso &e) {
-        saidaPadrao::avisar(QStringLiteral("ombrix-cli: %1\n%2").arg(e.mensagem(), ajudaGeral()));
-        return 2;
+        return recusarUso(e);
     } catch (const ErroComStatus &e) {
         return falhar(e.mensagem(), e.status());
     } catch (const Erro &e) {

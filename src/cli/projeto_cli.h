@@ -11,6 +11,13 @@ struct ProjetoCli
     QString placa;
 };
 
-// The project file named by the first positional argument with the board text found
-// in it, or a fresh project with board "1"; "--board" replaces the board text.
+// The project file at `origem` ("-": standard input) with the board text found in
+// it. A file that cannot be read raises Erro naming it and saying why.
+ProjetoCli lerProjeto(const QString &origem);
+
+// The project file named by the first positional argument, or a fresh project with
+// board "1"; --board replaces the board text.
 ProjetoCli carregarProjeto(const Chamada &chamada);
+
+// --board, when given, in place of the board text.
+void aplicarPlaca(ProjetoCli &alvo, const Chamada &chamada);

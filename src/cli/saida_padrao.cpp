@@ -1,6 +1,9 @@
 #include "saida_padrao.h"
 
+#include "textos_cli.h"
+
 #include "model/erro.h"
+#include "plataforma/plataforma.h"
 
 #include <QFile>
 
@@ -14,11 +17,17 @@ void gravar(FILE *destino, const QByteArray &bytes)
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), destino) != size_t(bytes.size())
         || std::fflush(destino) != 0) {
         if (destino == stdout)
-            throw Erro(QStringLiteral("não foi possível escrever na saída padrão"));
+            throw Erro(textosCli::naoEscreveuSaidaPadrao());
     }
 }
 
 } // namespace
+
+void preparar()
+{
+    plataforma::entradaESaidaBinarias();
+    plataforma::consoleEmUtf8();
+}
 
 void escrever(const QString &texto)
 {
@@ -39,7 +48,7 @@ QByteArray lerEntrada(qint64 limite)
 {
     QFile entrada;
     if (!entrada.open(stdin, QIODevice::ReadOnly))
-        throw Erro(QStringLiteral("não foi possível ler a entrada padrão"));
+        throw Erro(textosCli::naoLeuEntradaPadrao());
     QByteArray dados;
     while (dados.size() <= limite) {
         const QByteArray parte = entrada.read(limite + 1 - dados.size());
@@ -47,7 +56,19 @@ QByteArray lerEntrada(qint64 limite)
             break;
         dados += parte;
     }
+    if (entrada.error() != QFileDevice::NoError)
+        throw Erro(textosCli::naoLeuEntradaPadrao() + QStringLiteral(": ") + entrada.errorString());
     return dados;
+}
+
+bool saidaEhTerminal()
+{
+    return plataforma::ehTerminal(stdout);
+}
+
+bool erroEhTerminal()
+{
+    return plataforma::ehTerminal(stderr);
 }
 
 } // namespace saidaPadrao

@@ -3,12 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
-// Standard output and error of the command line, in UTF-8.
+// Standard input, output and error of the command line; texts in UTF-8.
 namespace saidaPadrao {
+
+// Once, before anything is read or written: the streams carry bytes unchanged and
+// the console shows UTF-8 (what Windows needs; nothing elsewhere).
+void preparar();
 
 void escrever(const QString &texto);      // standard output
 void escreverBytes(const QByteArray &bytes);
 void avisar(const QString &texto);        // standard error
 QByteArray lerEntrada(qint64 limite);     // standard input, at most `limite` bytes + 1
+
+bool saidaEhTerminal();
+bool erroEhTerminal();
 
 } // namespace saidaPadrao

@@ -16,7 +16,7 @@ constexpr qint64 LimiteLeitura = 16 * 1024 * 1024;
 
 QByteArray lerImagem(const Chamada &chamada)
 {
-    if (chamada.posicionais.isEmpty())
+    if (chamada.posicionais.isEmpty() || chamada.posicionais.constFirst() == u"-")
         return saidaPadrao::lerEntrada(LimiteLeitura);
     const QString caminho = chamada.posicionais.constFirst();
     QFile arquivo(caminho);

@@ -1,10 +1,11 @@
 #include "verbos.h"
 
 #include "erro_com_status.h"
+#include "projeto_cli.h"
 #include "saida_padrao.h"
+#include "textos_cli.h"
 
 #include "model/diferencas.h"
-#include "projectfile/le_projeto.h"
 
 namespace {
 
@@ -13,29 +14,23 @@ constexpr int Iguais = 0;
 constexpr int Diferentes = 1;
 constexpr int Problema = 2;
 
-struct ProjetoLido
+ProjetoCli ler(const QString &origem)
 {
-    TProjeto projeto = projetoNovo();
-    QString placa;
-};
-
-ProjetoLido ler(const QString &caminho)
-{
-    ProjetoLido lido;
     try {
-        lido.placa = LeProjeto(caminho, lido.projeto);
+        return lerProjeto(origem);
     } catch (const Erro &e) {
         throw ErroComStatus(e.mensagem(), Problema);
     }
-    return lido;
 }
 
 } // namespace
 
 int verboDiff(const Chamada &chamada)
 {
-    const ProjetoLido a = ler(chamada.posicionais.at(0));
-    const ProjetoLido b = ler(chamada.posicionais.at(1));
+    if (chamada.posicionais.count(QStringLiteral("-")) > 1)
+        throw ErroUso(textosCli::entradaPadraoDuasVezes(), chamada.verbo);
+    const ProjetoCli a = ler(chamada.posicionais.at(0));
+    const ProjetoCli b = ler(chamada.posicionais.at(1));
     const QStringList linhas = diferencas::listar({a.projeto, a.placa}, {b.projeto, b.placa});
     if (linhas.isEmpty())
         return Iguais;

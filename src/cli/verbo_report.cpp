@@ -1,5 +1,6 @@
 #include "verbos.h"
 
+#include "destino.h"
 #include "projeto_cli.h"
 
 #include "report/relatorio_pdf.h"
@@ -9,11 +10,14 @@
 
 int verboReport(const Chamada &chamada)
 {
-    if (!chamada.tem(QStringLiteral("-o")))
-        throw ErroUso(QStringLiteral("falta -o ARQUIVO.pdf"));
+    const Destino destino = Destino::de(valorExigido(chamada, Opcao::Saida));
+    destino.recusarTerminal();
+    const QString origem = chamada.posicionais.constFirst();
     const ProjetoCli alvo = carregarProjeto(chamada);
-    const QString arquivo = QFileInfo(chamada.posicionais.constFirst()).fileName();
-    relatorio::gravarRelatorio(chamada.opcao(QStringLiteral("-o")),
-                               {alvo.projeto, alvo.placa, arquivo, QDate::currentDate()});
+    // A project from standard input has no file name: the report says so.
+    const QString arquivo = origem == u"-" ? QString() : QFileInfo(origem).fileName();
+    const relatorio::Origem dados{alvo.projeto, alvo.placa, arquivo, QDate::currentDate()};
+    destino.entregar([&] { return relatorio::pdf(dados); },
+                     [&](const QString &caminho) { relatorio::gravarRelatorio(caminho, dados); });
     return 0;
 }

@@ -87,5 +87,8 @@ void consoleEmUtf8();
 void entradaESaidaBinarias();
 // Whether `fluxo` is an interactive terminal (on Windows a console, not NUL).
 bool ehTerminal(std::FILE *fluxo);
+// Whether `caminho` names the system's null device, which takes any output and keeps
+// none: /dev/null (or a link to it) on POSIX, NUL on Windows.
+bool ehDispositivoNulo(const QString &caminho);
 
 } // namespace plataforma

@@ -2,6 +2,7 @@
 #include "plataforma.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 
 #include <cerrno>
@@ -193,6 +194,11 @@ void entradaESaidaBinarias()
 bool ehTerminal(std::FILE *fluxo)
 {
     return ::isatty(::fileno(fluxo)) == 1;
+}
+
+bool ehDispositivoNulo(const QString &caminho)
+{
+    return QFileInfo(caminho).canonicalFilePath() == u"/dev/null";
 }
 
 } // namespace plataforma

@@ -211,4 +211,16 @@ bool ehTerminal(std::FILE *fluxo)
     return h != INVALID_HANDLE_VALUE && ::GetConsoleMode(h, &modo) != 0;
 }
 
+bool ehDispositivoNulo(const QString &caminho)
+{
+    // The device's name in any letter case, alone, with its colon, or in the device
+    // namespace.
+    const QStringView nomes[] = {u"NUL", u"NUL:", u"\\\\.\\NUL", u"//./NUL"};
+    for (const QStringView nulo : nomes) {
+        if (caminho.compare(nulo, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace plataforma
