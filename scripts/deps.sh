@@ -13,7 +13,7 @@ case "${1:-}" in
     grupo="para compilar, rodar e testar"
     packages="make cmake g++ qt6-base-dev qt6-serialport-dev libgl-dev
               fonts-liberation2 qt6-translations-l10n
-              dpkg-dev desktop-file-utils file lintian poppler-utils" ;;
+              dpkg-dev desktop-file-utils file lintian poppler-utils man-db" ;;
 bench)
     grupo="para os benchmarks"
     packages="xvfb xauth" ;;

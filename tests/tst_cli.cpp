@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -28,9 +31,13 @@ struct Resultado
     QString erro;
 };
 
-Resultado executar(const QString &programa, const QStringList &argumentos, const QByteArray &entrada = {})
+// `preparar` may point the program's standard output or error at a terminal.
+Resultado executar(const QString &programa, const QStringList &argumentos, const QByteArray &entrada = {},
+                   const std::function<void(QProcess &)> &preparar = {})
 {
     QProcess p;
+    if (preparar)
+        preparar(p);
     p.start(programa, argumentos);
     p.write(entrada);
     p.closeWriteChannel();
@@ -40,9 +47,38 @@ Resultado executar(const QString &programa, const QStringList &argumentos, const
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {})
+Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {},
+              const std::function<void(QProcess &)> &preparar = {})
 {
-    return executar(QStringLiteral(OMBRIX_CLI), argumentos, entrada);
+    return executar(QStringLiteral(OMBRIX_CLI), argumentos, entrada, preparar);
+}
+
+QString fixture(const QString &nome)
+{
+    return QStringLiteral(OMBRIX_FIXTURES "/") + nome;
+}
+
+QByteArray conteudo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString primeiraLinha(const QString &texto)
+{
+    return texto.section(u'\n', 0, 0);
+}
+
+// The bar's states as a terminal received them: each line that a carriage return
+// begins, up to the next carriage return or line feed.
+QStringList estadosDaBarra(const QByteArray &terminal)
+{
+    QStringList estados;
+    for (const QString &parte : QString::fromUtf8(terminal).split(u'\r')) {
+        if (parte.startsWith(u'['))
+            estados << parte.section(u'\n', 0, 0);
+    }
+    return estados;
 }
 
 } // namespace
@@ -55,10 +91,24 @@ private slots:
     void streamDeProjetoNovo();
     void streamComPlaca();
     void decodeDoStream();
-    void usoErrado_data();
-    void usoErrado();
+    void statusEPrimeiraLinha_data();
+    void statusEPrimeiraLinha();
+    void verboMaisProximo_data();
+    void verboMaisProximo();
+    void ajudaDeCadaVerbo_data();
+    void ajudaDeCadaVerbo();
+    void ajudaGeral();
+    void versao();
+    void formasDasOpcoes_data();
+    void formasDasOpcoes();
+    void tracoEntradaESaida_data();
+    void tracoEntradaESaida();
+    void saidaNumTerminal_data();
+    void saidaNumTerminal();
+    void dispositivoNulo_data();
+    void dispositivoNulo();
+    void nomeComTraco();
     void entradaInutilizavel();
-    void ajuda();
     void enviar();
     void enviarArquivo();
     void streamDeArquivo();
@@ -70,6 +120,9 @@ private slots:
     void alvoQueNaoEhArquivo();
     void enviarRecusado_data();
     void enviarRecusado();
+    void progressoNumTerminal_data();
+    void progressoNumTerminal();
+    void enviarDaEntradaPadrao();
     void enviarDizPorQue_data();
     void enviarDizPorQue();
     void portas();
@@ -129,23 +182,329 @@ void TstCli::decodeDoStream()
     QCOMPARE(linhas.size(), 35 + 2 + 35 + 1);
 }
 
-void TstCli::usoErrado_data()
+// Every way to get the command line wrong or right, with the status it ends with and
+// the first line it writes to standard error ("" when it writes nothing there).
+void TstCli::statusEPrimeiraLinha_data()
 {
-    QTest::addColumn<QStringList>("argumentos");
-    QTest::newRow("sem verbo") << QStringList{};
-    QTest::newRow("verbo desconhecido") << QStringList{u"enviar"_s};
-    QTest::newRow("opção desconhecida") << QStringList{u"stream"_s, u"--porta"_s, u"x"_s};
-    QTest::newRow("opção sem valor") << QStringList{u"stream"_s, u"-o"_s};
-    QTest::newRow("argumentos demais") << QStringList{u"decode"_s, u"a"_s, u"b"_s};
+    QTest::addColumn<QStringList>("argumentos"); // FIXTURES: the fixtures' folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("linha");
+    const QString uso = u"ombrix-cli: "_s;
+    QTest::newRow("sem verbo") << QStringList{} << 2 << uso + u"falta o verbo"_s;
+    QTest::newRow("verbo desconhecido") << QStringList{u"enviar"_s} << 2 << uso + u"verbo desconhecido: enviar"_s;
+    QTest::newRow("verbo errado") << QStringList{u"sned"_s, u"-p"_s, u"COM1"_s} << 2
+                                  << uso + u"verbo desconhecido: sned"_s;
+    QTest::newRow("opção geral desconhecida") << QStringList{u"--verbose"_s} << 2
+                                              << uso + u"opção desconhecida: --verbose"_s;
+    QTest::newRow("opção desconhecida") << QStringList{u"stream"_s, u"--porta"_s, u"x"_s} << 2
+                                        << uso + u"opção desconhecida: --porta"_s;
+    QTest::newRow("opção curta desconhecida") << QStringList{u"stream"_s, u"-x"_s} << 2
+                                              << uso + u"opção desconhecida: -x"_s;
+    QTest::newRow("opção de outro verbo") << QStringList{u"check"_s, u"-p"_s, u"COM1"_s, u"a.xml"_s} << 2
+                                          << uso + u"opção desconhecida: -p"_s;
+    QTest::newRow("opção sem valor") << QStringList{u"stream"_s, u"-o"_s} << 2 << uso + u"falta o valor de -o"_s;
+    QTest::newRow("opção longa sem valor") << QStringList{u"send"_s, u"--port"_s} << 2
+                                           << uso + u"falta o valor de --port"_s;
+    QTest::newRow("valor que a opção não leva") << QStringList{u"send"_s, u"--quiet=sim"_s, u"-p"_s, u"COM1"_s}
+                                                << 2 << uso + u"--quiet não leva valor"_s;
+    QTest::newRow("argumentos demais") << QStringList{u"decode"_s, u"a"_s, u"b"_s} << 2
+                                       << uso + u"argumentos demais: b"_s;
+    QTest::newRow("faltam argumentos") << QStringList{u"check"_s} << 2 << uso + u"faltam argumentos"_s;
+    QTest::newRow("send sem porta") << QStringList{u"send"_s} << 2 << uso + u"falta -p NOME"_s;
+    QTest::newRow("save sem saída") << QStringList{u"save"_s, u"FIXTURES/projeto-novo.xml"_s} << 2
+                                    << uso + u"falta -o SAIDA.xml"_s;
+    QTest::newRow("save com duas saídas")
+        << QStringList{u"save"_s, u"FIXTURES/projeto-novo.xml"_s, u"b.xml"_s, u"-o"_s, u"c.xml"_s} << 2
+        << uso + u"o arquivo de saída foi dado duas vezes (-o e o segundo argumento)"_s;
+    QTest::newRow("report sem -o") << QStringList{u"report"_s, u"FIXTURES/projeto-novo.xml"_s} << 2
+                                   << uso + u"falta -o ARQUIVO.pdf"_s;
+    QTest::newRow("diff - -") << QStringList{u"diff"_s, u"-"_s, u"-"_s} << 2
+                              << uso + u"a entrada padrão (\"-\") só pode ser lida uma vez"_s;
+    QTest::newRow("ports com argumento") << QStringList{u"ports"_s, u"COM1"_s} << 2
+                                         << uso + u"argumentos demais: COM1"_s;
+    QTest::newRow("help de dois verbos") << QStringList{u"help"_s, u"stream"_s, u"send"_s} << 2
+                                         << uso + u"argumentos demais: send"_s;
+    QTest::newRow("help de verbo errado") << QStringList{u"help"_s, u"strem"_s} << 2
+                                          << uso + u"verbo desconhecido: strem"_s;
+    QTest::newRow("--board= vazio") << QStringList{u"stream"_s, u"--board="_s, u"-o"_s, u"/dev/null"_s} << 1
+                                    << uso + u"Range check error"_s;
+    // check: 0 can be sent, 1 cannot, 2 usage, 3 cannot be read.
+    QTest::newRow("check pode") << QStringList{u"check"_s, u"FIXTURES/projeto-novo.xml"_s} << 0 << QString();
+    QTest::newRow("check não pode") << QStringList{u"check"_s, u"FIXTURES/projeto-novo.xml"_s, u"-b"_s, QString()}
+                                    << 1 << u"Placa: número \"\" fora da lista: o projeto não pode ser enviado (Range check error)"_s;
+    QTest::newRow("check uso") << QStringList{u"check"_s, u"--board"_s} << 2 << uso + u"falta o valor de --board"_s;
+    QTest::newRow("check não lê") << QStringList{u"check"_s, u"FIXTURES/imagem-nova.bin"_s} << 3
+                                  << uso + u"FIXTURES/imagem-nova.bin: não é um arquivo XML válido (linha 1, coluna 1): Start tag expected."_s;
+    QTest::newRow("check não lê a entrada padrão") << QStringList{u"check"_s, u"-"_s} << 3
+                                                   << uso + u"entrada padrão: o arquivo está vazio"_s;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << QString();
+    QTest::newRow("-V") << QStringList{u"-V"_s} << 0 << QString();
+    QTest::newRow("help VERBO") << QStringList{u"help"_s, u"ports"_s} << 0 << QString();
 }
 
-void TstCli::usoErrado()
+void TstCli::statusEPrimeiraLinha()
 {
     QFETCH(QStringList, argumentos);
+    QFETCH(int, status);
+    QFETCH(QString, linha);
+    argumentos.replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
+    linha.replace(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
     const Resultado r = cli(argumentos);
+    QCOMPARE(r.status, status);
+    QCOMPARE(primeiraLinha(r.erro), linha);
+    if (status == 2)
+        QVERIFY(r.saida.isEmpty());
+}
+
+// An unknown verb near one of the verbs: that verb and its synopsis, nothing else.
+void TstCli::verboMaisProximo_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("seguinte"); // what follows the first line
+    const auto sugerir = [](const QString &sinopse) {
+        return u"Você quis dizer: "_s + sinopse.section(u' ', 1, 1) + u"?\nUso: "_s + sinopse + u'\n';
+    };
+    const QString send = u"ombrix-cli send [PROJETO.xml] -p NOME [-b TEXTO] [-q]"_s;
+    QTest::newRow("troca de vizinhas") << u"sned"_s << sugerir(send);
+    QTest::newRow("letra a mais") << u"sendd"_s << sugerir(send);
+    QTest::newRow("maiúsculas") << u"SEND"_s << sugerir(send);
+    QTest::newRow("letra a menos") << u"strem"_s
+                                   << sugerir(u"ombrix-cli stream [PROJETO.xml] [-b TEXTO] [-o ARQUIVO]"_s);
+    QTest::newRow("letra trocada") << u"chek"_s << sugerir(u"ombrix-cli check PROJETO.xml [-b TEXTO]"_s);
+    QTest::newRow("duas letras") << u"raport"_s << sugerir(u"ombrix-cli report PROJETO.xml -o ARQUIVO.pdf"_s);
+    QTest::newRow("singular") << u"port"_s << sugerir(u"ombrix-cli ports"_s);
+    QTest::newRow("curto") << u"dif"_s << sugerir(u"ombrix-cli diff A.xml B.xml"_s);
+    QTest::newRow("longe de todos") << u"enviar"_s << u"\"ombrix-cli --help\" lista os verbos.\n"_s;
+    QTest::newRow("uma letra") << u"s"_s << u"\"ombrix-cli --help\" lista os verbos.\n"_s;
+}
+
+void TstCli::verboMaisProximo()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, seguinte);
+    const Resultado r = cli({digitado, u"--board"_s, u"2"_s});
     QCOMPARE(r.status, 2);
-    QVERIFY(r.erro.startsWith(u"ombrix-cli: "));
+    QCOMPARE(r.erro, u"ombrix-cli: verbo desconhecido: "_s + digitado + u'\n' + seguinte);
     QVERIFY(r.saida.isEmpty());
+}
+
+void TstCli::ajudaDeCadaVerbo_data()
+{
+    QTest::addColumn<QString>("verbo");
+    QTest::addColumn<QStringList>("opcoes"); // the option lines of its help
+    QTest::addColumn<QString>("status3");    // the line of status 3, if it has one
+    const QString placa = u"  -b, --board TEXTO"_s, ajuda = u"  -h, --help"_s;
+    QTest::newRow("stream") << u"stream"_s << QStringList{placa, u"  -o, --output ARQUIVO"_s, ajuda} << QString();
+    QTest::newRow("decode") << u"decode"_s << QStringList{ajuda} << QString();
+    QTest::newRow("send") << u"send"_s
+                          << QStringList{u"  -p, --port NOME"_s, placa, u"  -q, --quiet"_s, ajuda} << QString();
+    QTest::newRow("check") << u"check"_s << QStringList{placa, ajuda}
+                           << u"  3  o arquivo não pode ser lido (não existe, não é um projeto)"_s;
+    QTest::newRow("save") << u"save"_s << QStringList{u"  -o, --output SAIDA.xml"_s, placa, ajuda} << QString();
+    QTest::newRow("ports") << u"ports"_s << QStringList{ajuda} << QString();
+    QTest::newRow("report") << u"report"_s << QStringList{u"  -o, --output ARQUIVO.pdf"_s, ajuda} << QString();
+    QTest::newRow("diff") << u"diff"_s << QStringList{ajuda} << QString();
+}
+
+// "VERBO --help", "VERBO -h", "help VERBO" and "--help VERBO" show the same help.
+void TstCli::ajudaDeCadaVerbo()
+{
+    QFETCH(QString, verbo);
+    QFETCH(QStringList, opcoes);
+    QFETCH(QString, status3);
+    const Resultado r = cli({verbo, u"--help"_s});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.erro, QString());
+    const QString texto = QString::fromUtf8(r.saida);
+    QVERIFY2(texto.startsWith(u"Uso: ombrix-cli "_s + verbo), qPrintable(texto));
+    const QStringList linhas = texto.split(u'\n');
+    QStringList obtidas;
+    for (const QString &l : linhas) {
+        if (l.startsWith(u"  -"))
+            obtidas << l.section(u"  "_s, 0, 1);
+    }
+    QCOMPARE(obtidas, opcoes);
+    QCOMPARE(linhas.filter(QRegularExpression(u"^  3 "_s)), status3.isEmpty() ? QStringList() : QStringList{status3});
+    for (const QStringList &outra : {QStringList{verbo, u"-h"_s}, QStringList{u"help"_s, verbo},
+                                     QStringList{u"--help"_s, verbo}}) {
+        const Resultado igual = cli(outra);
+        QCOMPARE(igual.status, 0);
+        QCOMPARE(igual.saida, r.saida);
+    }
+}
+
+void TstCli::ajudaGeral()
+{
+    const Resultado r = cli({u"--help"_s});
+    QCOMPARE(r.status, 0);
+    const QStringList linhas = QString::fromUtf8(r.saida).split(u'\n');
+    const QStringList sinopses = linhas.filter(QRegularExpression(u"^  ombrix-cli "_s));
+    QCOMPARE(sinopses, (QStringList{
+        u"  ombrix-cli stream [PROJETO.xml] [-b TEXTO] [-o ARQUIVO]"_s,
+        u"  ombrix-cli decode [ARQUIVO]"_s,
+        u"  ombrix-cli send [PROJETO.xml] -p NOME [-b TEXTO] [-q]"_s,
+        u"  ombrix-cli check PROJETO.xml [-b TEXTO]"_s,
+        u"  ombrix-cli save ENTRADA.xml -o SAIDA.xml [-b TEXTO]"_s,
+        u"  ombrix-cli ports"_s,
+        u"  ombrix-cli report PROJETO.xml -o ARQUIVO.pdf"_s,
+        u"  ombrix-cli diff A.xml B.xml"_s,
+    }));
+    QVERIFY(linhas.contains(u"  -V, --version  mostra o nome, a versão e a versão do Qt"_s));
+    for (const QString &l : linhas)
+        QVERIFY2(l.size() <= 79, qPrintable(l));
+    QCOMPARE(cli({u"-h"_s}).saida, r.saida);
+    QCOMPARE(cli({u"help"_s}).saida, r.saida);
+}
+
+void TstCli::versao()
+{
+    const QString esperada = u"ombrix-cli %1 (Qt %2)\n"_s.arg(QStringLiteral(OMBRIX_VERSAO), QString::fromLatin1(qVersion()));
+    for (const QString &opcao : {u"--version"_s, u"-V"_s}) {
+        const Resultado r = cli({opcao});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.saida), esperada);
+        QCOMPARE(r.erro, QString());
+    }
+}
+
+// The short and long names, a value joined to its option, and the options anywhere
+// among the arguments.
+void TstCli::formasDasOpcoes_data()
+{
+    QTest::addColumn<QStringList>("argumentos"); // ARQ: the file written
+    QTest::addColumn<QString>("placa");
+    QTest::newRow("-b 4") << QStringList{u"-b"_s, u"4"_s, u"-o"_s, u"ARQ"_s} << u"4"_s;
+    QTest::newRow("-b4 -oARQ") << QStringList{u"-b4"_s, u"-oARQ"_s} << u"4"_s;
+    QTest::newRow("--board 5 --output ARQ") << QStringList{u"--board"_s, u"5"_s, u"--output"_s, u"ARQ"_s} << u"5"_s;
+    QTest::newRow("--board=6 --output=ARQ") << QStringList{u"--board=6"_s, u"--output=ARQ"_s} << u"6"_s;
+    QTest::newRow("a última vale") << QStringList{u"-b"_s, u"2"_s, u"-o"_s, u"ARQ"_s, u"--board=3"_s} << u"3"_s;
+    QTest::newRow("projeto depois das opções")
+        << QStringList{u"-o"_s, u"ARQ"_s, u"FIXTURES/projeto-novo.xml"_s, u"-b"_s, u"A"_s} << u"A"_s;
+}
+
+void TstCli::formasDasOpcoes()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, placa);
+    const QString arquivo = m_pasta.filePath(u"formas.bin"_s);
+    QFile::remove(arquivo);
+    argumentos.replaceInStrings(u"ARQ"_s, arquivo).replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
+    const Resultado r = cli(QStringList{u"stream"_s} + argumentos);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.erro, QString());
+    QVERIFY(r.saida.isEmpty());
+    QByteArray esperada = conteudo(fixture(u"imagem-nova.bin"_s));
+    esperada[stream::PalavraPlaca * 2] = placa.toLatin1().at(0);
+    COMPARAR_BYTES(conteudo(arquivo), esperada);
+}
+
+// "-" as standard input and as standard output, verb by verb.
+void TstCli::tracoEntradaESaida_data()
+{
+    QTest::addColumn<QStringList>("argumentos"); // FIXTURES: the fixtures' folder
+    QTest::addColumn<QString>("entrada");        // the fixture given on standard input
+    QTest::addColumn<QString>("saida");          // the fixture expected on standard output
+    QTest::newRow("stream -o -") << QStringList{u"stream"_s, u"-o"_s, u"-"_s} << QString() << u"imagem-nova.bin"_s;
+    QTest::newRow("stream - (projeto)") << QStringList{u"stream"_s, u"-"_s} << u"projeto-novo.xml"_s
+                                        << u"imagem-nova.bin"_s;
+    QTest::newRow("stream - -o -") << QStringList{u"stream"_s, u"-"_s, u"-o-"_s} << u"projeto-novo.xml"_s
+                                   << u"imagem-nova.bin"_s;
+    QTest::newRow("save - -o -") << QStringList{u"save"_s, u"-"_s, u"-o"_s, u"-"_s} << u"projeto-novo.xml"_s
+                                 << u"projeto-novo.xml"_s;
+    QTest::newRow("save ARQUIVO -o -") << QStringList{u"save"_s, u"FIXTURES/projeto-novo.xml"_s, u"--output=-"_s}
+                                       << QString() << u"projeto-novo.xml"_s;
+    QTest::newRow("save ARQUIVO - (forma antiga)") << QStringList{u"save"_s, u"FIXTURES/projeto-novo.xml"_s, u"-"_s}
+                                                   << QString() << u"projeto-novo.xml"_s;
+}
+
+void TstCli::tracoEntradaESaida()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, entrada);
+    QFETCH(QString, saida);
+    argumentos.replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
+    const Resultado r = cli(argumentos, entrada.isEmpty() ? QByteArray() : conteudo(fixture(entrada)));
+    QCOMPARE(r.erro, QString());
+    QCOMPARE(r.status, 0);
+    COMPARAR_BYTES(r.saida, conteudo(fixture(saida)));
+}
+// Standard output a terminal: binary output is refused before anything is read or
+// written, with where to send it instead; text goes there as anywhere.
+void TstCli::saidaNumTerminal_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("terminal"); // what the terminal receives
+    const QString recusa = u"ombrix-cli: a saída é binária e a saída padrão é um terminal: use -o ARQUIVO, ou "
+                           u"redirecione a saída (> ARQUIVO, | programa)\n"_s;
+    QTest::newRow("stream") << QStringList{u"stream"_s} << 2 << QString();
+    QTest::newRow("stream -o -") << QStringList{u"stream"_s, u"-o"_s, u"-"_s} << 2 << QString();
+    QTest::newRow("stream de projeto ausente") << QStringList{u"stream"_s, u"ausente.xml"_s} << 2 << QString();
+    QTest::newRow("report -o -") << QStringList{u"report"_s, fixture(u"relatorio-casa.xml"_s), u"-o"_s, u"-"_s}
+                                 << 2 << QString();
+    QTest::newRow("check") << QStringList{u"check"_s, fixture(u"projeto-novo.xml"_s)} << 0
+                           << u"O projeto pode ser enviado.\r\n"_s;
+    QTest::newRow("save -o -") << QStringList{u"save"_s, fixture(u"projeto-novo.xml"_s), u"-o"_s, u"-"_s} << 0
+                               << QString::fromLatin1(conteudo(fixture(u"projeto-novo.xml"_s)));
+}
+
+void TstCli::saidaNumTerminal()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, status);
+    QFETCH(QString, terminal);
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    pty.ler();
+    const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
+    QCOMPARE(r.status, status);
+    if (status == 2) {
+        QCOMPARE(r.erro, u"ombrix-cli: a saída é binária e a saída padrão é um terminal: use -o ARQUIVO, ou "
+                         u"redirecione a saída (> ARQUIVO, | programa)\n"_s);
+    }
+    // The program has ended: what it wrote is waiting at the terminal, and anything
+    // beyond the expected bytes would follow at once.
+    const QByteArray esperado = terminal.toLatin1();
+    pty.esperar(esperado.size(), 5000);
+    COMPARAR_BYTES(pty.esperar(esperado.size() + 1, 100), esperado);
+}
+
+// The system's null device takes the output as a file would, whatever the verb.
+void TstCli::dispositivoNulo_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::newRow("stream") << QStringList{u"stream"_s, u"-o"_s, u"/dev/null"_s};
+    QTest::newRow("save") << QStringList{u"save"_s, fixture(u"projeto-novo.xml"_s), u"--output=/dev/null"_s};
+    QTest::newRow("save, forma antiga") << QStringList{u"save"_s, fixture(u"projeto-novo.xml"_s), u"/dev/null"_s};
+    QTest::newRow("report") << QStringList{u"report"_s, fixture(u"relatorio-casa.xml"_s), u"-o"_s, u"/dev/null"_s};
+}
+
+void TstCli::dispositivoNulo()
+{
+    QFETCH(QStringList, argumentos);
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    pty.ler();
+    // Standard output a terminal: nothing goes there either.
+    const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
+    QCOMPARE(r.erro, QString());
+    QCOMPARE(r.status, 0);
+    QVERIFY(pty.esperar(1, 200).isEmpty());
+}
+
+// After "--" a name that begins with a dash is a file.
+void TstCli::nomeComTraco()
+{
+    QFile f(m_pasta.filePath(u"-imagem.bin"_s));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(conteudo(fixture(u"imagem-nova.bin"_s)));
+    f.close();
+    const auto naPasta = [&](QProcess &p) { p.setWorkingDirectory(m_pasta.path()); };
+    const Resultado r = cli({u"decode"_s, u"--"_s, u"-imagem.bin"_s}, {}, naPasta);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(QString::fromUtf8(r.saida).split(u'\n', Qt::SkipEmptyParts).last(), u"placa: '1' (0x31)"_s);
+    QCOMPARE(primeiraLinha(cli({u"decode"_s, u"-imagem.bin"_s}, {}, naPasta).erro),
+             u"ombrix-cli: opção desconhecida: -i"_s);
 }
 
 void TstCli::entradaInutilizavel()
@@ -161,18 +520,6 @@ void TstCli::entradaInutilizavel()
     const Resultado semPasta = cli({u"stream"_s, u"-o"_s, m_pasta.filePath(u"nao/existe.bin"_s)});
     QCOMPARE(semPasta.status, 1);
     QVERIFY(semPasta.erro.contains(u"existe.bin"));
-}
-
-void TstCli::ajuda()
-{
-    for (const QString &verbo : {u"stream"_s, u"decode"_s, u"send"_s, u"check"_s, u"save"_s}) {
-        const Resultado r = cli({verbo, u"--help"_s});
-        QCOMPARE(r.status, 0);
-        QVERIFY(QString::fromUtf8(r.saida).startsWith(u"Uso: ombrix-cli "_s + verbo));
-    }
-    const Resultado geral = cli({u"--help"_s});
-    QCOMPARE(geral.status, 0);
-    QVERIFY(geral.saida.contains("Verbos:"));
 }
 
 void TstCli::enviar()
@@ -253,7 +600,7 @@ void TstCli::save()
     QVERIFY(e.open(QIODevice::WriteOnly));
     e.write(utf8);
     e.close();
-    QCOMPARE(cli({u"save"_s, entrada, saida, u"--board"_s, u"6"_s}).status, 0);
+    QCOMPARE(cli({u"save"_s, entrada, u"-o"_s, saida, u"--board"_s, u"6"_s}).status, 0);
     TProjeto lido = projetoNovo();
     QCOMPARE(LeProjeto(entrada, lido), u"1"_s);
     QFile s(saida);
@@ -262,7 +609,7 @@ void TstCli::save()
     COMPARAR_BYTES(canonico, conteudoDoProjeto(lido, u"6"_s));
     QVERIFY(canonico.contains("NomeLocal=\"Ca\xE7" "a &#20013;\""));
 
-    const Resultado semPasta = cli({u"save"_s, entrada, m_pasta.filePath(u"falta/x.xml"_s)});
+    const Resultado semPasta = cli({u"save"_s, entrada, u"-o"_s, m_pasta.filePath(u"falta/x.xml"_s)});
     QCOMPARE(semPasta.status, 1);
     QVERIFY(semPasta.erro.contains(u"falta/x.xml"));
     QCOMPARE(cli({u"save"_s, entrada}).status, 2);
@@ -391,6 +738,65 @@ void TstCli::enviarRecusado()
     QCOMPARE(r.status, status);
     QVERIFY2(r.erro.contains(mensagem), qPrintable(r.erro));
     QVERIFY(pty.esperar(1, 100).isEmpty());
+}
+
+void TstCli::progressoNumTerminal_data()
+{
+    QTest::addColumn<QStringList>("opcoes");
+    QTest::addColumn<bool>("quieto");
+    QTest::newRow("com progresso") << QStringList{} << false;
+    QTest::newRow("-q") << QStringList{u"-q"_s} << true;
+    QTest::newRow("--quiet") << QStringList{u"--quiet"_s} << true;
+}
+
+// Standard error a terminal: the start message, the bar redrawn in place with each
+// state once and its final line once, the end message on a line of its own. Quiet:
+// nothing at all.
+void TstCli::progressoNumTerminal()
+{
+    QFETCH(QStringList, opcoes);
+    QFETCH(bool, quieto);
+    PseudoTerminal porta, terminal;
+    QVERIFY(porta.valido() && terminal.valido());
+    porta.ler();
+    terminal.ler();
+    const Resultado r = cli(QStringList{u"send"_s, u"-p"_s, porta.nome()} + opcoes, {},
+                            [&](QProcess &p) { p.setStandardErrorFile(terminal.nome()); });
+    QCOMPARE(r.status, 0);
+    COMPARAR_BYTES(porta.esperar(stream::TotalBytes, 2000), conteudo(fixture(u"imagem-nova.bin"_s)));
+    const QByteArray fim = "Envio de dados terminado, aguarde o LED de status para utilizar o gerenciador\r\n";
+    const QByteArray recebido = terminal.esperar(quieto ? 1 : 4000, quieto ? 200 : 2000);
+    if (quieto) {
+        QCOMPARE(recebido, QByteArray());
+        return;
+    }
+    QVERIFY2(recebido.startsWith("Envio de dados iniciado\r\n\r["), recebido.left(80).constData());
+    QVERIFY2(recebido.endsWith("] 2555/2555\r\n" + fim), recebido.right(200).constData());
+    const QStringList estados = estadosDaBarra(recebido);
+    QCOMPARE(estados.first(), u"["_s + QString(40, u' ') + u"] 1/2555"_s);
+    QCOMPARE(estados.last(), u"["_s + QString(40, u'#') + u"] 2555/2555"_s);
+    QCOMPARE(estados.count(estados.last()), 1);
+    int anterior = 0;
+    for (const QString &e : estados) {
+        const int posicao = e.section(u' ', -1).section(u'/', 0, 0).toInt();
+        QVERIFY2(posicao > anterior, qPrintable(e));
+        anterior = posicao;
+    }
+}
+
+// A project on standard input goes to the board as from a file.
+void TstCli::enviarDaEntradaPadrao()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.valido());
+    pty.ler();
+    const Resultado r = cli({u"send"_s, u"-"_s, u"--port="_s + pty.nome(), u"-q"_s},
+                            conteudo(fixture(u"relatorio-casa.xml"_s)));
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.erro, QString());
+    TProjeto p = projetoNovo();
+    const QString placa = LeProjeto(fixture(u"relatorio-casa.xml"_s), p);
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(p, placa));
 }
 
 void TstCli::enviarDizPorQue_data()

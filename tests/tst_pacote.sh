@@ -1,8 +1,9 @@
 #!/bin/sh
 # Unpacks the built Debian package into a temporary folder and checks that the
 # binaries, the menu entry and the icons are where the desktop looks for them, the
-# files Debian policy asks for, the HTML guide with its pictures, the dependencies,
-# that lintian finds no error, and that the unpacked tools run.
+# files Debian policy asks for, the HTML guide with its pictures, the manual pages
+# and the bash completion, the dependencies, that lintian finds no error, and that
+# the unpacked tools run.
 set -eu
 # $1: the folder CPack wrote into; $2: the version. CPack names the architecture.
 set -- "$1"/ombrix_"$2"_*.deb
@@ -55,16 +56,21 @@ grep -qx "License: $licenca" "$copyright" && [ "$(grep -c "^License: $licenca\$"
     || falha "copyright sem o texto da licença $licenca"
 grep -q '^ Permission is hereby granted' "$copyright" || falha "copyright sem o texto da licença"
 
-# changelog.gz: gzip -9n (no name, no time, maximum compression), Debian format, this version.
+# gzip -9n (no name, no time, maximum compression), as Debian policy asks.
+comprimido_9n() {
+    gzip -t "$1" || falha "$(basename "$1") não é gzip"
+    cabecalho=$(od -An -tx1 -N10 "$1" | tr -d ' \n')
+    case $cabecalho in
+    1f8b08[0-9a-f][0-9a-f]0000000002*) ;;
+    *) falha "$(basename "$1") não foi comprimido com gzip -9n: cabeçalho $cabecalho" ;;
+    esac
+    [ $(( 0x$(echo "$cabecalho" | cut -c7-8) & 8 )) -eq 0 ] || falha "$(basename "$1") guarda o nome do arquivo"
+}
+
+# changelog.gz: gzip -9n, Debian format, this version.
 changelog=$doc/changelog.gz
 [ -f "$changelog" ] || falha "falta o changelog.gz"
-gzip -t "$changelog" || falha "changelog.gz não é gzip"
-cabecalho=$(od -An -tx1 -N10 "$changelog" | tr -d ' \n')
-case $cabecalho in
-1f8b08[0-9a-f][0-9a-f]0000000002*) ;;
-*) falha "changelog.gz não foi comprimido com gzip -9n: cabeçalho $cabecalho" ;;
-esac
-[ $(( 0x$(echo "$cabecalho" | cut -c7-8) & 8 )) -eq 0 ] || falha "changelog.gz guarda o nome do arquivo"
+comprimido_9n "$changelog"
 gzip -dc "$changelog" >"$pasta/changelog"
 versao=$(dpkg-deb -f "$deb" Version)
 [ "$(dpkg-parsechangelog -l "$pasta/changelog" -S Version)" = "$versao" ] || falha "o changelog não começa pela versão $versao"
@@ -88,10 +94,33 @@ for a in $(grep -o 'href="#[^"]*"' "$pagina" | sed 's/href="#//; s/"$//'); do
     grep -q "id=\"$a\"" "$pagina" || falha "o guia liga a #$a, que não existe"
 done
 
+# The manual pages: gzip -9n, shown by man without a warning, each with its name;
+# ombrix-cli(1) describes every verb.
+for programa in ombrix ombrix-cli; do
+    pagina=$pasta/usr/share/man/man1/$programa.1.gz
+    [ -f "$pagina" ] || falha "falta a página de manual $programa(1)"
+    comprimido_9n "$pagina"
+    LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -P cat -l "$pagina" >"$pasta/$programa.txt" 2>"$pasta/avisos" \
+        || falha "man não mostra $programa(1)"
+    [ ! -s "$pasta/avisos" ] || falha "man avisa em $programa(1): $(cat "$pasta/avisos")"
+    grep -q "^ *$programa - " "$pasta/$programa.txt" || falha "$programa(1) não diz o nome"
+done
+for verbo in stream decode send check save ports report diff; do
+    grep -q "^ *ombrix-cli $verbo" "$pasta/ombrix-cli.txt" || falha "ombrix-cli(1) não descreve $verbo"
+done
+
+# The bash completion, where bash-completion looks for it: bash reads it and it
+# completes ombrix-cli.
+completar=$pasta/usr/share/bash-completion/completions/ombrix-cli
+[ -f "$completar" ] || falha "falta o complemento do bash"
+bash --norc -c '. "$1" && complete -p ombrix-cli' sh "$completar" | grep -q -- '-F _ombrix_cli ombrix-cli$' \
+    || falha "o complemento do bash não completa ombrix-cli"
+
 # lintian: no error; the warnings are shown (the README lists the ones left).
 lintian --fail-on error "$deb" || falha "lintian achou erros"
 
 "$pasta/usr/bin/ombrix-cli" --help | grep -q 'Verbos:' || falha "ombrix-cli --help"
+"$pasta/usr/bin/ombrix-cli" --version | grep -q "^ombrix-cli $versao (Qt 6" || falha "ombrix-cli --version"
 "$pasta/usr/bin/ombrix-cli" stream | "$pasta/usr/bin/ombrix-cli" decode | grep -q "^placa: '1'" || falha "ombrix-cli stream | decode"
 # The window opens and keeps running until it is stopped.
 status=0

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int StatusDeUso = 2;
 
+QtMessageHandler padraoDoQt = nullptr;
+
 // Qt Core for every verb but those that draw text, which need a QGuiApplication;
 // with no platform chosen, these run offscreen and need no display.
 std::unique_ptr<QCoreApplication> criarAplicacao(int &argc, char **argv)
@@ -99,10 +101,20 @@ int recusarVerbo(const VerboDesconhecido &e)
     return StatusDeUso;
 }
 
+// Standard error carries the program's own messages. Qt's debug output and warnings
+// are for developers (the offscreen platform of `report` warns when XDG_RUNTIME_DIR
+// is not set, as under cron or su); critical and fatal messages still show.
+void mensagemDoQt(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        padraoDoQt(tipo, contexto, texto);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    padraoDoQt = qInstallMessageHandler(mensagemDoQt);
     const std::unique_ptr<QCoreApplication> app = criarAplicacao(argc, argv);
     saidaPadrao::preparar();
     const AnalisadorEmPortugues portugues;

@@ -215,10 +215,14 @@ QString programaJanela()
     return QStringLiteral("ombrix");
 }
 
+QString numeroDaVersao()
+{
+    return QStringLiteral(OMBRIX_VERSAO);
+}
+
 QString versao()
 {
-    return QStringLiteral("%1 %2 (Qt %3)")
-        .arg(programa(), QStringLiteral(OMBRIX_VERSAO), QString::fromLatin1(qVersion()));
+    return QStringLiteral("%1 %2 (Qt %3)").arg(programa(), numeroDaVersao(), QString::fromLatin1(qVersion()));
 }
 
 const std::vector<DescricaoVerbo> &verbos()

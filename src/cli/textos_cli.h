@@ -15,6 +15,7 @@ QString programa();       // "ombrix-cli"
 QString programaJanela(); // "ombrix"
 // "ombrix-cli 2.0.0 (Qt 6.4.2)", with the version of the Qt that runs it.
 QString versao();
+QString numeroDaVersao(); // "2.0.0"
 
 // The verbs, in the order the help lists them; the names of every option.
 const std::vector<DescricaoVerbo> &verbos();
