@@ -416,6 +416,91 @@ QString naoEscreveuSaidaPadrao()
     return QStringLiteral("não foi possível escrever na saída padrão");
 }
 
+// decode's lines.
+namespace {
+
+QString nomeModulo(quint8 codigo)
+{
+    switch (codigo) {
+    case 0: return QStringLiteral("Rele ou Cortina");
+    case 1: return QStringLiteral("Dimmer ou LED");
+    default: return QStringLiteral("desconhecido");
+    }
+}
+
+QString nomeNivel(quint8 codigo)
+{
+    if (codigo == 0)
+        return QStringLiteral("OFF ou 0%");
+    if (codigo == 10)
+        return QStringLiteral("ON ou 100%");
+    if (codigo < 10)
+        return QStringLiteral("%1%").arg(codigo * 10);
+    if (codigo == 255)
+        return QStringLiteral("NP");
+    return QStringLiteral("desconhecido");
+}
+
+QString nomeModo(quint8 codigo)
+{
+    switch (codigo) {
+    case 0: return QStringLiteral("Ativar");
+    case 1: return QStringLiteral("Ativar/Desativar");
+    default: return QStringLiteral("desconhecido");
+    }
+}
+
+QString nomeTipoEntrada(quint8 codigo)
+{
+    switch (codigo) {
+    case 0: return QStringLiteral("Pulso NA");
+    case 1: return QStringLiteral("Pulso NF");
+    case 2: return QStringLiteral("Transicao");
+    default: return QStringLiteral("desconhecido");
+    }
+}
+
+} // namespace
+
+QString naoLeuArquivo(const QString &caminho, const QString &motivo)
+{
+    return QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, motivo);
+}
+
+QString caractereComCodigo(const QString &caractere, const QString &codigo)
+{
+    return QStringLiteral("'%1' (%2)").arg(caractere, codigo);
+}
+
+QString linhaDoModulo(int saida, quint8 codigo)
+{
+    return QStringLiteral("saída %1: módulo %2 (%3)").arg(saida).arg(codigo).arg(nomeModulo(codigo));
+}
+
+QString linhaDaCelula(int entrada, int saida, quint8 nivel, const QString &atraso, bool ativar)
+{
+    return QStringLiteral("entrada %1, saída %2: nível %3 (%4), atraso %5, ação %6")
+        .arg(entrada)
+        .arg(saida)
+        .arg(nivel)
+        .arg(nomeNivel(nivel), atraso, ativar ? QStringLiteral("A") : QStringLiteral("D"));
+}
+
+QString linhaDaEntrada(int entrada, quint8 modo, quint8 tipo)
+{
+    return QStringLiteral("entrada %1: modo %2 (%3), tipo %4 (%5)")
+        .arg(entrada)
+        .arg(modo)
+        .arg(nomeModo(modo))
+        .arg(tipo)
+        .arg(nomeTipoEntrada(tipo));
+}
+
+QString linhaDaPlaca(const QString &caractere)
+{
+    return QStringLiteral("placa: %1").arg(caractere);
+}
+
 QString resumoDaJanela()
 {
     return QStringLiteral("configuração da placa de cenas Ombrix");

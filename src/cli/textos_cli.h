@@ -62,6 +62,15 @@ QString entradaPadrao(); // how a message names standard input
 QString naoLeuEntradaPadrao();
 QString naoEscreveuSaidaPadrao();
 
+// decode: a file it cannot read, and its lines.
+QString naoLeuArquivo(const QString &caminho, const QString &motivo);
+QString caractereComCodigo(const QString &caractere, const QString &codigo); // "'B' (0x42)"
+QString linhaDoModulo(int saida, quint8 codigo);
+// `atraso` as h:mm:ss.s; `ativar` for a negative timer (action "A").
+QString linhaDaCelula(int entrada, int saida, quint8 nivel, const QString &atraso, bool ativar);
+QString linhaDaEntrada(int entrada, quint8 modo, quint8 tipo);
+QString linhaDaPlaca(const QString &caractere);
+
 // The manual page of the window.
 QString resumoDaJanela();
 QStringList paragrafosDaJanela();
