@@ -2,6 +2,7 @@
 #include "bytes.h"
 #include "disco_cheio.h"
 #include "pseudo_terminal.h"
+#include "texto_pdf.h"
 
 #include "download/envio.h"
 #include "download/stream.h"
@@ -103,6 +104,7 @@ private slots:
     void formasDasOpcoes();
     void tracoEntradaESaida_data();
     void tracoEntradaESaida();
+    void relatorioDaEntradaParaASaida();
     void saidaNumTerminal_data();
     void saidaNumTerminal();
     void dispositivoNulo_data();
@@ -428,6 +430,22 @@ void TstCli::tracoEntradaESaida()
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(r.saida, conteudo(fixture(saida)));
 }
+// report from standard input to standard output: the PDF, with no file name to show.
+void TstCli::relatorioDaEntradaParaASaida()
+{
+    const Resultado r = cli({u"report"_s, u"-"_s, u"-o"_s, u"-"_s}, conteudo(fixture(u"relatorio-casa.xml"_s)));
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.saida.startsWith("%PDF-"));
+    const QString pdf = m_pasta.filePath(u"da-entrada.pdf"_s);
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(r.saida);
+    f.close();
+    const std::optional<QStringList> linhas = linhasDoPdf(pdf);
+    QVERIFY2(linhas && linhas->size() > 2, "pdftotext não leu o PDF");
+    QVERIFY2(linhas->at(1).startsWith(u"Placa: 2 Arquivo: projeto ainda não salvo Data: "_s), qPrintable(linhas->at(1)));
+}
+
 // Standard output a terminal: binary output is refused before anything is read or
 // written, with where to send it instead; text goes there as anywhere.
 void TstCli::saidaNumTerminal_data()
