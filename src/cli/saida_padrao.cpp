@@ -47,7 +47,9 @@ void avisar(const QString &texto)
 QByteArray lerEntrada(qint64 limite)
 {
     QFile entrada;
-    if (!entrada.open(stdin, QIODevice::ReadOnly))
+    // By its descriptor, past the C library's buffer: on Windows (seen under Wine)
+    // fread reports the end of a pipe as an error.
+    if (!entrada.open(fileno(stdin), QIODevice::ReadOnly))
         throw Erro(textosCli::naoLeuEntradaPadrao());
     QByteArray dados;
     while (dados.size() <= limite) {
