@@ -384,15 +384,12 @@ QString terminalNaoRecebeBinario()
 
 QString traducaoDoAnalisador(QStringView textoDoQt)
 {
-    // The texts of QCommandLineParser in Qt 6.
+    // The texts of QCommandLineParser in Qt 6; unknown options are told by
+    // opcaoDesconhecida(), with their dashes.
     if (textoDoQt == u"Missing value after '%1'.")
         return QStringLiteral("falta o valor de %1");
     if (textoDoQt == u"Unexpected value after '%1'.")
         return QStringLiteral("%1 não leva valor");
-    if (textoDoQt == u"Unknown option '%1'.")
-        return QStringLiteral("opção desconhecida: %1");
-    if (textoDoQt == u"Unknown options: %1.")
-        return QStringLiteral("opções desconhecidas: %1");
     return {};
 }
 
