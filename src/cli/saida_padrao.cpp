@@ -21,6 +21,22 @@ void gravar(FILE *destino, const QByteArray &bytes)
     }
 }
 
+// A text: as characters to a console that wants them so, as UTF-8 anywhere else.
+void gravarTexto(FILE *destino, const QString &texto)
+{
+    switch (plataforma::escreverNoConsole(destino, texto)) {
+    case plataforma::EscritaNoConsole::NaoEhConsole:
+        gravar(destino, texto.toUtf8());
+        break;
+    case plataforma::EscritaNoConsole::Escrita:
+        break;
+    case plataforma::EscritaNoConsole::Falhou:
+        if (destino == stdout)
+            throw Erro(textosCli::naoEscreveuSaidaPadrao());
+        break;
+    }
+}
+
 } // namespace
 
 void preparar()
@@ -31,7 +47,7 @@ void preparar()
 
 void escrever(const QString &texto)
 {
-    gravar(stdout, texto.toUtf8());
+    gravarTexto(stdout, texto);
 }
 
 void escreverBytes(const QByteArray &bytes)
@@ -41,7 +57,7 @@ void escreverBytes(const QByteArray &bytes)
 
 void avisar(const QString &texto)
 {
-    gravar(stderr, texto.toUtf8());
+    gravarTexto(stderr, texto);
 }
 
 QByteArray lerEntrada(qint64 limite)

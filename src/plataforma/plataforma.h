@@ -87,6 +87,12 @@ void consoleEmUtf8();
 void entradaESaidaBinarias();
 // Whether `fluxo` is an interactive terminal (on Windows a console, not NUL).
 bool ehTerminal(std::FILE *fluxo);
+// Writes `texto` to `fluxo` as characters when `fluxo` is a console that takes them so
+// (Windows: WriteConsoleW, right whatever the code page and the C library's mode);
+// NaoEhConsole, writing nothing, when it is not, and always on POSIX, whose terminals
+// take the UTF-8 bytes.
+enum class EscritaNoConsole { NaoEhConsole, Escrita, Falhou };
+EscritaNoConsole escreverNoConsole(std::FILE *fluxo, const QString &texto);
 // Whether `caminho` names the system's null device, which takes any output and keeps
 // none: /dev/null (or a link to it) on POSIX, NUL on Windows.
 bool ehDispositivoNulo(const QString &caminho);

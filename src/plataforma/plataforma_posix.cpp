@@ -196,6 +196,11 @@ bool ehTerminal(std::FILE *fluxo)
     return ::isatty(::fileno(fluxo)) == 1;
 }
 
+EscritaNoConsole escreverNoConsole(std::FILE *, const QString &)
+{
+    return EscritaNoConsole::NaoEhConsole;
+}
+
 bool ehDispositivoNulo(const QString &caminho)
 {
     return QFileInfo(caminho).canonicalFilePath() == u"/dev/null";

@@ -211,6 +211,26 @@ bool ehTerminal(std::FILE *fluxo)
     return h != INVALID_HANDLE_VALUE && ::GetConsoleMode(h, &modo) != 0;
 }
 
+EscritaNoConsole escreverNoConsole(std::FILE *fluxo, const QString &texto)
+{
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(fluxo)));
+    DWORD modo = 0;
+    if (h == INVALID_HANDLE_VALUE || !::GetConsoleMode(h, &modo))
+        return EscritaNoConsole::NaoEhConsole;
+    // What the C library still holds goes first.
+    std::fflush(fluxo);
+    const auto *resto = reinterpret_cast<const wchar_t *>(texto.utf16());
+    DWORD falta = DWORD(texto.size());
+    while (falta > 0) {
+        DWORD escritos = 0;
+        if (!::WriteConsoleW(h, resto, falta, &escritos, nullptr) || escritos == 0)
+            return EscritaNoConsole::Falhou;
+        resto += escritos;
+        falta -= escritos;
+    }
+    return EscritaNoConsole::Escrita;
+}
+
 bool ehDispositivoNulo(const QString &caminho)
 {
     // The device's name in any letter case, alone, with its colon, or in the device
