@@ -27,14 +27,17 @@ bool salvar(QWidget &w, const QDir &pasta, const char *nome)
 // The window with the box's open list drawn where it stands on the screen.
 bool salvarComLista(QWidget &janela, CaixaCombinacao *caixa, const QDir &pasta, const char *nome)
 {
-    caixa->showPopup();
+    QComboBox *real = usuario::real<QComboBox>(caixa);
+    if (!real)
+        return false;
+    real->showPopup();
     QApplication::processEvents();
-    QWidget *lista = caixa->view()->window();
+    QWidget *lista = real->view()->window();
     QPixmap imagem = janela.grab();
     QPainter pintor(&imagem);
     pintor.drawPixmap(janela.mapFromGlobal(lista->mapToGlobal(QPoint())), lista->grab());
     pintor.end();
-    caixa->hidePopup();
+    real->hidePopup();
     return imagem.save(pasta.filePath(QString::fromLatin1(nome)));
 }
 
@@ -128,7 +131,7 @@ int main(int argc, char **argv)
         foco->clearFocus();
 
     mostrarCaminho(*c.Label1, QStringLiteral("/home/instalador/Documentos/casa-silva.xml"));
-    c.ComboBoxPorta->setCurrentIndex(0);
+    c.ComboBoxPorta->definirTexto(QStringLiteral("COM1"));
     for (QWidget *w : c.bloqueadosNoEnvio())
         w->setEnabled(false);
     c.ProgressBar1->setMaximum(2555);

@@ -3,8 +3,13 @@
 
 #include "editor/listas.h"
 
+#include "download/avisos.h"
+
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using namespace usuario;
@@ -13,11 +18,41 @@ namespace {
 
 QStringList percentuais()
 {
-    QStringList l{u"NP"_s};
-    for (int i = 0; i <= 100; i += 10)
-        l << QString::number(i) + u'%';
+    return {u"NP"_s, u"0%"_s, u"10%"_s, u"20%"_s, u"30%"_s, u"40%"_s, u"50%"_s,
+            u"60%"_s, u"70%"_s, u"80%"_s, u"90%"_s, u"100%"_s};
+}
+
+// "00", "01", ... up to `ultimo`.
+QStringList doisAlgarismos(int ultimo)
+{
+    QStringList l;
+    for (int i = 0; i <= ultimo; ++i)
+        l << QString(QChar(u'0' + i / 10)) + QChar(u'0' + i % 10);
     return l;
 }
+
+// The wheel turned once over `sob`. (Over a box, the wheel that Qt gives the line edit
+// under the pointer goes on to the box that holds it.)
+void girarRoda(QWidget *sob, int sentido)
+{
+    const QPointF centro(sob->width() / 2.0, sob->height() / 2.0);
+    QWheelEvent roda(centro, sob->mapToGlobal(centro), QPoint(), QPoint(0, 120 * sentido), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(sob, &roda);
+}
+
+// The misuse that the box's and the field's interfaces make impossible: nothing of
+// QComboBox or QLineEdit can be reached to change their text or list behind them.
+template <typename T>
+concept TemListaDeQComboBox = requires(T &c) { c.addItem(QString()); } || requires(T &c) { c.setModel(nullptr); }
+                              || requires(T &c) { c.insertItem(0, QString()); };
+template <typename T>
+concept TemTextoDeQComboBox = requires(T &c) { c.currentText(); } || requires(T &c) { c.setCurrentText(QString()); }
+                              || requires(T &c) { c.setCurrentIndex(0); } || requires(T &c) { c.lineEdit(); };
+template <typename T>
+concept TemLinhaExposta = requires(T &c) { c.campo(); } || requires(T &c) { c.setText(QString()); };
+static_assert(!TemListaDeQComboBox<CaixaCombinacao> && !TemTextoDeQComboBox<CaixaCombinacao>);
+static_assert(!TemLinhaExposta<CaixaCombinacao> && !TemLinhaExposta<CampoTexto>);
 
 } // namespace
 
@@ -46,6 +81,12 @@ private slots:
     void textosDoProgramaNaoRodamRegras();
     void completar_data();
     void completar();
+    void apagarNaoCompleta();
+    void passos_data();
+    void passos();
+    void seletorPassaDaEntradaMostrada();
+    void listasCompartilhadasNaoMudam();
+    void textoForaDaListaEmVermelho();
     void enterNaoAcrescenta();
     void caixaDaPorta();
 
@@ -54,7 +95,22 @@ private:
     TProjeto &p() { return m_j->projeto(); }
     ControlesPrincipal &c() { return m_j->c(); }
     InteracaoFalsa &ui() { return m_j->ui; }
+    // Whether the window shows the box with pixels of the warning colour.
+    static bool temVermelho(QWidget *w);
 };
+
+bool TstEditor::temVermelho(QWidget *w)
+{
+    const QImage imagem = w->window()->grab(QRect(w->mapTo(w->window(), QPoint()), w->size())).toImage();
+    for (int y = 0; y < imagem.height(); ++y) {
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor cor = imagem.pixelColor(x, y);
+            if (cor.red() > 150 && cor.green() < 80 && cor.blue() < 80)
+                return true;
+        }
+    }
+    return false;
+}
 
 void TstEditor::init()
 {
@@ -208,17 +264,16 @@ void TstEditor::horasEMinutos()
     QVERIFY(ui().erros.isEmpty());
 }
 
+// Hours picked back and forth leave the minute list of their row as the layout gives it.
 void TstEditor::listaDeMinutosSemRepeticao()
 {
     CaixaCombinacao *horas = c().cmbHoras[20];
     for (const QString &h : {u"1"_s, u"1"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s})
         QVERIFY(escolher(horas, h));
-    QCOMPARE(c().cmbMinutos[20]->itens(), listas::minutosAte59()->stringList());
+    QCOMPARE(c().cmbMinutos[20]->itens(), doisAlgarismos(59));
     QVERIFY(escolher(horas, u"1"_s));
-    QStringList ate45;
-    for (int i = 0; i <= 45; ++i)
-        ate45 << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    QCOMPARE(c().cmbMinutos[20]->itens(), ate45);
+    QCOMPARE(c().cmbMinutos[20]->itens(), doisAlgarismos(45));
+    QCOMPARE(c().cmbMinutos[19]->itens(), doisAlgarismos(59));
 }
 
 void TstEditor::listaDeValores_data()
@@ -292,8 +347,7 @@ void TstEditor::camposDaEntrada()
 
 void TstEditor::nomesDasSaidasFicam()
 {
-    c().Edit[3]->campo()->selectAll();
-    QTest::keyClicks(c().Edit[3], u"Cozinha"_s);
+    substituir(c().Edit[3], u"Cozinha"_s);
     substituir(c().cmbOpcoes, u"2"_s);
     substituir(c().cmbOpcoes, u"33"_s);
     QCOMPARE(c().Edit[3]->texto(), u"Cozinha");
@@ -344,31 +398,246 @@ void TstEditor::textosDoProgramaNaoRodamRegras()
     QVERIFY(ui().erros.isEmpty());
 }
 
+// Typing completes from the box's list, the first item that begins with the typed
+// characters whatever their case: the box then holds the item's own text, the part
+// not typed selected, and the box's rule stores that text. "modulo" sets the type of
+// output 3 for the value box.
 void TstEditor::completar_data()
 {
     QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("modulo");
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("selecionado");
-    QTest::newRow("minuto 5") << u"cmbMinutos1"_s << u"5"_s << u"50"_s << u"0"_s;
-    QTest::newRow("sem item") << u"cmbMinutos1"_s << u"7"_s << u"7"_s << QString();
-    QTest::newRow("modo minúsculo") << u"cmbModoEntrada"_s << u"ativar/"_s << u"ativar/Desativar"_s
-                                    << u"Desativar"_s;
-    QTest::newRow("item inteiro") << u"cmbTipoEntrada"_s << u"pulso nf"_s << u"pulso nf"_s << QString();
-    QTest::newRow("seletor 3") << u"cmbOpcoes"_s << u"3"_s << u"3"_s << QString();
+    QTest::newRow("valor o de Cortina") << u"cmbSaida3"_s << u"Cortina"_s << u"o"_s << u"ON"_s << u"N"_s;
+    QTest::newRow("valor of de Rele") << u"cmbSaida3"_s << u"Rele"_s << u"of"_s << u"OFF"_s << u"F"_s;
+    QTest::newRow("valor n") << u"cmbSaida3"_s << u"Rele"_s << u"n"_s << u"NP"_s << u"P"_s;
+    QTest::newRow("valor 1 de Dimmer") << u"cmbSaida3"_s << u"Dimmer"_s << u"1"_s << u"10%"_s << u"0%"_s;
+    QTest::newRow("valor 100 de LED") << u"cmbSaida3"_s << u"LED"_s << u"100"_s << u"100%"_s << u"%"_s;
+    QTest::newRow("valor fora da lista") << u"cmbSaida3"_s << u"Rele"_s << u"xy"_s << u"xy"_s << QString();
+    QTest::newRow("valor 55 de Dimmer") << u"cmbSaida3"_s << u"Dimmer"_s << u"55"_s << u"55"_s << QString();
+    QTest::newRow("horas 1") << u"cmbHoras3"_s << QString() << u"1"_s << u"1"_s << QString();
+    QTest::newRow("horas 2") << u"cmbHoras3"_s << QString() << u"2"_s << u"2"_s << QString();
+    QTest::newRow("minutos 5") << u"cmbMinutos3"_s << QString() << u"5"_s << u"50"_s << u"0"_s;
+    QTest::newRow("minutos 7") << u"cmbMinutos3"_s << QString() << u"7"_s << u"7"_s << QString();
+    QTest::newRow("segundos 3") << u"cmbSegundos3"_s << QString() << u"3"_s << u"30"_s << u"0"_s;
+    QTest::newRow("ação a") << u"cmbTipo3"_s << QString() << u"a"_s << u"A"_s << QString();
+    QTest::newRow("modo ativar/") << u"cmbModoEntrada"_s << QString() << u"ativar/"_s << u"Ativar/Desativar"_s
+                                  << u"Desativar"_s;
+    QTest::newRow("tipo pulso nf") << u"cmbTipoEntrada"_s << QString() << u"pulso nf"_s << u"Pulso NF"_s << QString();
+    QTest::newRow("tipo t") << u"cmbTipoEntrada"_s << QString() << u"t"_s << u"Transicao"_s << u"ransicao"_s;
+    QTest::newRow("seletor 3") << u"cmbOpcoes"_s << QString() << u"3"_s << u"3"_s << QString();
+    QTest::newRow("seletor 36") << u"cmbOpcoes"_s << QString() << u"36"_s << u"36"_s << QString();
+    QTest::newRow("placa 7") << u"cmbPlaca"_s << QString() << u"7"_s << u"7"_s << QString();
+    QTest::newRow("módulo d") << u"cmbModulo3"_s << QString() << u"d"_s << u"Dimmer"_s << u"immer"_s;
+    QTest::newRow("módulo co") << u"cmbModulo3"_s << QString() << u"co"_s << u"Cortina"_s << u"rtina"_s;
+    QTest::newRow("módulo led") << u"cmbModulo3"_s << QString() << u"led"_s << u"LED"_s << QString();
+    QTest::newRow("módulo l") << u"cmbModulo3"_s << QString() << u"l"_s << u"LED"_s << u"ED"_s;
+    QTest::newRow("módulo relex") << u"cmbModulo3"_s << QString() << u"relex"_s << u"Relex"_s << QString();
 }
 
 void TstEditor::completar()
 {
     QFETCH(QString, caixa);
+    QFETCH(QString, modulo);
     QFETCH(QString, digitado);
     QFETCH(QString, texto);
     QFETCH(QString, selecionado);
-    auto *box = m_j->janelas->formComboBox.findChild<CaixaCombinacao *>(caixa);
+    if (!modulo.isEmpty())
+        p().Modulo[3] = modulo;
+    QWidget *janela = &m_j->janelas->formComboBox;
+    if (caixa.startsWith(u"cmbModulo")) {
+        m_j->form1().abrir();
+        QVERIFY(QTest::qWaitForWindowActive(&m_j->form1()));
+        janela = &m_j->form1();
+    }
+    auto *box = janela->findChild<CaixaCombinacao *>(caixa);
     QVERIFY(box);
     substituir(box, digitado);
     QCOMPARE(box->texto(), texto);
-    QCOMPARE(box->campo()->selectedText(), selecionado);
+    QCOMPARE(linha(box)->text(), texto);
+    QCOMPARE(linha(box)->selectedText(), selecionado);
+    // The rule saw the completed text.
+    const std::pair<QString, QString> celulas[] = {
+        {u"cmbSaida3"_s, p().Saida[1][3]},   {u"cmbHoras3"_s, p().Horas[1][3]},
+        {u"cmbMinutos3"_s, p().Minutos[1][3]}, {u"cmbSegundos3"_s, p().Segundos[1][3]},
+        {u"cmbTipo3"_s, p().Tipo[1][3]},     {u"cmbModoEntrada"_s, p().Modo[1]},
+        {u"cmbTipoEntrada"_s, p().TipoEntrada[1]}};
+    for (const auto &[nome, celula] : celulas) {
+        if (nome == caixa)
+            QCOMPARE(celula, texto);
+    }
+}
+
+// Deleting is never completed: Backspace over the completed part leaves the typed text.
+void TstEditor::apagarNaoCompleta()
+{
+    p().Modulo[3] = u"Cortina"_s;
+    CaixaCombinacao *valor = c().cmbSaida[3];
+    substituir(valor, u"o"_s);
+    QCOMPARE(valor->texto(), u"ON");
+    tecla(valor, Qt::Key_Backspace);
+    QCOMPARE(valor->texto(), u"O");
+    QCOMPARE(p().Saida[1][3], u"O");
+    substituir(valor, u"of"_s);
+    QCOMPARE(valor->texto(), u"OFF");
+    tecla(valor, Qt::Key_Delete);
+    QCOMPARE(valor->texto(), u"OF");
+    QCOMPARE(p().Saida[1][3], u"OF");
+}
+
+// Up, Down and the wheel step from the item equal to the text shown, typed or
+// refreshed (with no such item, from the first item), and the rule stores what the
+// step shows. "origem": "=T" types T, "<T" puts T in input 2's cell and selects input 2.
+void TstEditor::passos_data()
+{
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("origem");
+    QTest::addColumn<QString>("passo"); // "baixo", "cima", "roda+" (towards the user), "roda-"
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("minutos digitados 30, baixo") << u"cmbMinutos5"_s << u"=30"_s << u"baixo"_s << u"31"_s;
+    QTest::newRow("minutos atualizados 30, baixo") << u"cmbMinutos5"_s << u"<30"_s << u"baixo"_s << u"31"_s;
+    QTest::newRow("minutos atualizados 30, cima") << u"cmbMinutos5"_s << u"<30"_s << u"cima"_s << u"29"_s;
+    QTest::newRow("minutos digitados 30, roda") << u"cmbMinutos5"_s << u"=30"_s << u"roda-"_s << u"31"_s;
+    QTest::newRow("minutos atualizados 30, roda") << u"cmbMinutos5"_s << u"<30"_s << u"roda+"_s << u"29"_s;
+    QTest::newRow("minutos 7, fora da lista, baixo") << u"cmbMinutos5"_s << u"=7"_s << u"baixo"_s << u"01"_s;
+    QTest::newRow("minutos 7, fora da lista, cima") << u"cmbMinutos5"_s << u"=7"_s << u"cima"_s << u"00"_s;
+    QTest::newRow("segundos atualizados 59, baixo") << u"cmbSegundos5"_s << u"<59"_s << u"baixo"_s << u"59"_s;
+    QTest::newRow("valor atualizado 50%, baixo") << u"cmbSaida5"_s << u"<50%"_s << u"baixo"_s << u"60%"_s;
+    QTest::newRow("valor atualizado 50%, roda") << u"cmbSaida5"_s << u"<50%"_s << u"roda+"_s << u"40%"_s;
+    QTest::newRow("ação atualizada A, baixo") << u"cmbTipo5"_s << u"<A"_s << u"baixo"_s << u"D"_s;
+}
+
+void TstEditor::passos()
+{
+    QFETCH(QString, caixa);
+    QFETCH(QString, origem);
+    QFETCH(QString, passo);
+    QFETCH(QString, texto);
+    p().Modulo[5] = u"Dimmer"_s;
+    auto *box = m_j->janelas->formComboBox.findChild<CaixaCombinacao *>(caixa);
+    QVERIFY(box);
+    const QString inicial = origem.mid(1);
+    Matriz35 TProjeto::*matriz = caixa.startsWith(u"cmbMinutos") ? &TProjeto::Minutos
+                                 : caixa.startsWith(u"cmbSegundos") ? &TProjeto::Segundos
+                                 : caixa.startsWith(u"cmbSaida")    ? &TProjeto::Saida
+                                                                    : &TProjeto::Tipo;
+    if (origem.front() == u'<') {
+        (p().*matriz)[2][5] = inicial;
+        substituir(c().cmbOpcoes, u"2"_s);
+    } else {
+        substituir(c().cmbOpcoes, u"2"_s);
+        substituir(box, inicial);
+        tecla(box, Qt::Key_Delete); // no completion
+    }
+    QCOMPARE(box->texto(), inicial);
+    focar(box);
+    if (passo == u"baixo")
+        tecla(box, Qt::Key_Down);
+    else if (passo == u"cima")
+        tecla(box, Qt::Key_Up);
+    else
+        girarRoda(real<QComboBox>(box), passo == u"roda+" ? 1 : -1);
+    QCOMPARE(box->texto(), texto);
+    QCOMPARE(linha(box)->text(), texto);
+    QCOMPARE((p().*matriz)[2][5], texto);
+    QCOMPARE((p().*matriz)[1][5], (projetoNovo().*matriz)[1][5]);
+    QVERIFY(ui().erros.isEmpty());
+}
+
+// The selector steps from the input it shows: typed "20", Down shows input 21.
+void TstEditor::seletorPassaDaEntradaMostrada()
+{
+    for (int e : indices35())
+        p().NomeLocal[e] = u"Cena %1"_s.arg(e);
+    substituir(c().cmbOpcoes, u"20"_s);
+    tecla(c().cmbOpcoes, Qt::Key_Down);
+    QCOMPARE(c().cmbOpcoes->texto(), u"21");
+    QCOMPARE(c().Local->text(), u"Cena 21");
+    tecla(c().cmbOpcoes, Qt::Key_Up);
+    tecla(c().cmbOpcoes, Qt::Key_Up);
+    QCOMPARE(c().cmbOpcoes->texto(), u"19");
+    QCOMPARE(c().Local->text(), u"Cena 19");
+    // A box without the focus ignores the wheel.
+    girarRoda(c().cmbMinutos[1], -1);
+    QCOMPARE(c().cmbMinutos[1]->texto(), u"00");
+}
+
+// The shared lists cannot change: the model refuses edits, insertions and removals,
+// even through a QComboBox that is given it.
+void TstEditor::listasCompartilhadasNaoMudam()
+{
+    auto &horas = const_cast<ListaFixa &>(listas::horas());
+    QVERIFY(!horas.insertRows(0, 1));
+    QVERIFY(!horas.removeRows(0, 1));
+    QVERIFY(!horas.setData(horas.index(0), u"9"_s));
+    QComboBox outra;
+    outra.setModel(&horas);
+    outra.addItem(u"9"_s);
+    outra.setItemText(0, u"x"_s);
+    outra.removeItem(1);
+    for (int n : indices35())
+        QCOMPARE(c().cmbHoras[n]->itens(), (QStringList{u"0"_s, u"1"_s}));
+    QCOMPARE(listas::horas().itens(), (QStringList{u"0"_s, u"1"_s}));
+}
+
+// A text that no list of its box offers is drawn in red, with what the board receives
+// as its tooltip, after a refresh and after an edit; the texts are kept as they are.
+void TstEditor::textoForaDaListaEmVermelho()
+{
+    p().Saida[2][4] = u"oN"_s;
+    p().Modo[2] = u"m"_s;
+    p().Modulo[6] = u"Dimmer"_s;
+    p().Saida[2][6] = u"ON"_s;
+    for (CaixaCombinacao *caixa : {c().cmbSaida[4], c().cmbSaida[6], c().cmbModoEntrada})
+        QVERIFY(!caixa->aviso());
+    substituir(c().cmbOpcoes, u"2"_s);
+    QCOMPARE(c().cmbSaida[4]->texto(), u"oN");
+    QCOMPARE(c().cmbSaida[4]->aviso(),
+             u"Entrada 2, saída 4: valor \"oN\" fora da lista: a placa recebe 'não programado'"_s);
+    QCOMPARE(c().cmbSaida[6]->aviso(),
+             u"Entrada 2, saída 6: valor \"ON\" fora da lista: a placa recebe o nível 10 (100%)"_s);
+    QCOMPARE(c().cmbModoEntrada->aviso(), u"Entrada 2: ação \"m\" fora da lista: a placa recebe 'Ativar/Desativar'"_s);
+    QVERIFY(!c().cmbSaida[5]->aviso());
+    QVERIFY(temVermelho(c().cmbSaida[4]));
+    QVERIFY(!temVermelho(c().cmbSaida[5]));
+    QVERIFY(p().Saida[2][4] == u"oN");
+
+    // Its tooltip says why.
+    QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), c().cmbSaida[4]->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(c().cmbSaida[4], &dica);
+    QCOMPARE(QToolTip::text(), *c().cmbSaida[4]->aviso());
+
+    // An edit into the list clears the mark; one out of it sets it, in the line edit too.
+    substituir(c().cmbSaida[4], u"of"_s);
+    QCOMPARE(c().cmbSaida[4]->texto(), u"OFF");
+    QVERIFY(!c().cmbSaida[4]->aviso());
+    substituir(c().cmbSaida[5], u"xy"_s);
+    QCOMPARE(c().cmbSaida[5]->aviso(),
+             u"Entrada 2, saída 5: valor \"xy\" fora da lista: a placa recebe 'não programado'"_s);
+    QCOMPARE(linha(c().cmbSaida[5])->palette().color(QPalette::Text), QColor(0xc0, 0x00, 0x00));
+    substituir(c().cmbMinutos[5], u"75"_s);
+    QCOMPARE(c().cmbMinutos[5]->aviso(),
+             u"Entrada 2, saída 5: minutos \"75\" fora da lista: a placa recebe o tempo 1:15:00 (desativar)"_s);
+
+    // Back on input 1 nothing is out of the lists.
+    substituir(c().cmbOpcoes, u"1"_s);
+    for (CaixaCombinacao *caixa : {c().cmbSaida[4], c().cmbSaida[5], c().cmbSaida[6], c().cmbMinutos[5],
+                                   c().cmbModoEntrada})
+        QVERIFY(!caixa->aviso());
+    QVERIFY(!temVermelho(c().cmbSaida[4]));
+
+    // The board number and the module types are marked as they are typed.
+    substituir(c().cmbPlaca, u"7"_s);
+    QCOMPARE(c().cmbPlaca->aviso(), u"Placa: número \"7\" fora da lista: a placa recebe '7'"_s);
+    m_j->form1().abrir();
+    QVERIFY(QTest::qWaitForWindowActive(&m_j->form1()));
+    CaixaCombinacao *modulo = m_j->form1().cmbModulo()[6];
+    substituir(modulo, u"xyz"_s);
+    QCOMPARE(modulo->aviso(),
+             u"Saída 6: módulo \"xyz\" fora da lista: a placa recebe o código 0, o de 'Rele' e 'Cortina'"_s);
+    substituir(modulo, u"d"_s);
+    QVERIFY(!modulo->aviso());
 }
 
 void TstEditor::enterNaoAcrescenta()
@@ -387,23 +656,28 @@ void TstEditor::enterNaoAcrescenta()
 void TstEditor::caixaDaPorta()
 {
     CaixaCombinacao *porta = c().ComboBoxPorta;
-    QVERIFY(!porta->isEditable());
-    QCOMPARE(porta->currentIndex(), -1);
+    QVERIFY(!porta->editavel());
     QVERIFY(porta->texto().isEmpty());
-    QCOMPARE(porta->maxVisibleItems(), 6);
+    QCOMPARE(porta->itensVisiveis(), 6);
     QVERIFY(escolher(porta, u"COM3"_s));
     QCOMPARE(porta->texto(), u"COM3");
-    // Opening the list again looks the ports up anew; the nine stay first, the choice stays.
-    QVERIFY(escolher(porta, u"COM8"_s));
-    const QStringList itens = porta->itens();
-    QCOMPARE(itens.mid(0, 9), (QStringList{u"COM1"_s, u"COM2"_s, u"COM3"_s, u"COM4"_s, u"COM5"_s,
-                                           u"COM6"_s, u"COM7"_s, u"COM8"_s, u"COM9"_s}));
-    QCOMPARE(porta->texto(), u"COM8");
-    porta->addItem(u"/dev/pts/99"_s);
-    porta->setCurrentIndex(porta->count() - 1);
-    porta->showPopup();
-    porta->hidePopup();
-    QCOMPARE(porta->texto(), u"/dev/pts/99");
+    // A typed character changes nothing.
+    QTest::keyClicks(porta, u"x"_s);
+    QCOMPARE(porta->texto(), u"COM3");
+    // Opening the list looks the ports up anew; a port that appeared is offered, the
+    // choice stays; one that went away stays listed while chosen.
+    QStringList doSistema{u"COM1"_s, u"COM2"_s, u"COM3"_s, u"ttyUSB0"_s};
+    porta->recarregarItensCom([&doSistema] { return doSistema; });
+    QVERIFY(escolher(porta, u"ttyUSB0"_s));
+    QCOMPARE(porta->texto(), u"ttyUSB0");
+    doSistema = {u"COM1"_s};
+    focar(c().cmbOpcoes);
+    QVERIFY(escolher(porta, u"COM1"_s));
+    QCOMPARE(porta->itens(), (QStringList{u"COM1"_s, u"ttyUSB0"_s}));
+    QCOMPARE(porta->texto(), u"COM1");
+    // The program can only show a port of the list.
+    porta->definirTexto(u"COM7"_s);
+    QVERIFY(porta->texto().isEmpty());
 }
 
 QTEST_MAIN(TstEditor)

@@ -2,9 +2,11 @@
 #include "bytes.h"
 #include "janela_aberta.h"
 #include "pseudo_terminal.h"
+#include "widgets.h"
 
 #include "app/relatorio_erro.h"
 #include "download/envio.h"
+#include "download/nomes_porta.h"
 #include "download/stream.h"
 
 #include <QApplication>
@@ -70,9 +72,10 @@ void TstEnvio::cleanup()
 
 void TstEnvio::escolherPorta(const QString &nome)
 {
+    // The port list offers the pseudo-terminal as it would a USB adapter.
     CaixaCombinacao *porta = m_j->c().ComboBoxPorta;
-    porta->addItem(nome);
-    porta->setCurrentIndex(porta->count() - 1);
+    porta->recarregarItensCom([nome] { return portasDisponiveis() << nome; });
+    QVERIFY(usuario::escolher(porta, nome));
 }
 
 bool TstEnvio::tudoHabilitado()
@@ -138,7 +141,7 @@ void TstEnvio::envioCompleto()
             // The name fields stay enabled during a send, but take no input: a key
             // that arrives between words is dropped.
             CampoTexto *nome = m_j->c().Edit[1];
-            nome->campo()->end(false);
+            nome->setFocus(Qt::OtherFocusReason);
             QCoreApplication::postEvent(nome, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, u"x"_s));
             QCoreApplication::postEvent(nome, new QKeyEvent(QEvent::KeyRelease, Qt::Key_X, {}, u"x"_s));
         }

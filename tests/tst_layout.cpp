@@ -1,15 +1,22 @@
 #include "janela_aberta.h"
+#include "widgets.h"
+
+#include "editor/rotulo.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// name, left, top, width, height, text: the window layout, row by row.
+// name, left, top, width, height (in the window's client area), text: the window
+// layout, row by row.
 constexpr const char16_t *principal = uR"(
 StaticText1 8 45 54 20 Entrada:
 cmbOpcoes 64 42 105 21 1
@@ -76,10 +83,25 @@ cmbModulo35 392 336 89 21 Rele
 btnSair 328 368 153 25 Salvar e Fechar Janela
 )";
 
+// The five boxes and the name field of a row: name, lefts in blocks 1 to 3, width.
+struct ColunaDaLinha
+{
+    const char *nome;
+    int esquerda[3];
+    int largura;
+};
+constexpr ColunaDaLinha colunasDaLinha[] = {
+    {"Edit", {17, 356, 696}, 105},          {"cmbSaida", {124, 464, 804}, 49},
+    {"cmbHoras", {172, 512, 852}, 41},      {"cmbMinutos", {212, 552, 892}, 41},
+    {"cmbSegundos", {252, 592, 932}, 41},   {"cmbTipo", {292, 632, 972}, 41},
+};
+
 QString textoDe(QWidget *w)
 {
     if (auto *c = qobject_cast<CaixaCombinacao *>(w))
         return c->texto();
+    if (auto *r = qobject_cast<Rotulo *>(w))
+        return r->texto();
     if (auto *l = qobject_cast<QLabel *>(w))
         return l->text();
     if (auto *b = qobject_cast<QPushButton *>(w))
@@ -91,6 +113,47 @@ QString textoDe(QWidget *w)
     return {};
 }
 
+// Where the widget stands in its window's client area.
+QRect naJanela(QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint()), w->size());
+}
+
+// What the user sees of the widget: the window's pixels at its place.
+QImage vista(QWidget *w)
+{
+    return w->window()->grab(naJanela(w)).toImage();
+}
+
+// The part of `w` that no sibling created after it covers (boxes of a row overlap
+// by a pixel), in w's coordinates.
+QRegion proprio(QWidget *w)
+{
+    QRegion r(w->rect());
+    bool depois = false;
+    for (QObject *o : w->parentWidget()->children()) {
+        auto *irmao = qobject_cast<QWidget *>(o);
+        if (irmao == w)
+            depois = true;
+        else if (depois && irmao && !irmao->isHidden())
+            r -= irmao->geometry().translated(-w->pos());
+    }
+    return r;
+}
+
+// `imagem` with the pixels outside `regiao` blanked.
+QImage so(QImage imagem, const QRegion &regiao)
+{
+    imagem = imagem.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < imagem.height(); ++y) {
+        for (int x = 0; x < imagem.width(); ++x) {
+            if (!regiao.contains(QPoint(x, y)))
+                imagem.setPixel(x, y, 0);
+        }
+    }
+    return imagem;
+}
+
 QStringList numeros(int de, int ate, const QString &prefixo = {})
 {
     QStringList l;
@@ -99,16 +162,50 @@ QStringList numeros(int de, int ate, const QString &prefixo = {})
     return l;
 }
 
-// The names that Tab visits from the focused widget on, until it comes round.
-QStringList percorrerTab(QWidget *janela, int vezes)
+QStringList ordemPrincipal()
+{
+    QStringList ordem{u"cmbOpcoes"_s, u"btnOK"_s};
+    for (int n : indices35()) {
+        for (const char16_t *b : {u"cmbSaida", u"cmbHoras", u"cmbMinutos", u"cmbSegundos", u"cmbTipo"})
+            ordem << QString::fromUtf16(b) + QString::number(n);
+    }
+    ordem << u"Button1"_s << u"ComboBoxPorta"_s << u"cmbModoEntrada"_s << u"Button2"_s << u"Button3"_s
+          << u"Button4"_s << u"cmbPlaca"_s << numeros(1, 35, u"Edit"_s) << u"Local"_s << u"cmbTipoEntrada"_s;
+    return ordem;
+}
+
+QStringList ordemModulos()
+{
+    return numeros(1, 35, u"cmbModulo"_s) << u"btnSair"_s;
+}
+
+// The names that the key visits from the focused widget on, `vezes` times.
+QStringList percorrer(int vezes, Qt::KeyboardModifiers modificador)
 {
     QStringList nomes{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < vezes; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modificador);
         nomes << QApplication::focusWidget()->objectName();
     }
-    Q_UNUSED(janela);
     return nomes;
+}
+
+// Gives the focus to every control of `nomes` once, in an order drawn from `semente`,
+// by the ways the user has: click, Tab, a shortcut's focus.
+void acordarAoAcaso(QWidget &janela, QStringList nomes, int semente)
+{
+    QRandomGenerator sorteio{quint32(semente)};
+    for (qsizetype i = nomes.size() - 1; i > 0; --i)
+        nomes.swapItemsAt(i, sorteio.bounded(i + 1));
+    const Qt::FocusReason motivos[] = {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason};
+    for (const QString &n : nomes)
+        janela.findChild<QWidget *>(n)->setFocus(motivos[sorteio.bounded(3)]);
+}
+
+QStringList invertida(QStringList l)
+{
+    std::reverse(l.begin(), l.end());
+    return l;
 }
 
 } // namespace
@@ -120,13 +217,21 @@ class TstLayout : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void geometria_data();
     void geometria();
-    void listasEFontes();
+    void gradeInteira();
+    void fontes_data();
+    void fontes();
+    void listas();
+    void ordemTab_data();
     void ordemTab();
     void janelaDeModulos();
-    void desenhoAntesEDepoisDoCampo_data();
-    void desenhoAntesEDepoisDoCampo();
+    void desenhoIgualAoDoQt_data();
+    void desenhoIgualAoDoQt();
+    void cabemQuatroCaracteres_data();
+    void cabemQuatroCaracteres();
+    void rotuloDaPlacaMostraOsDoisPontos();
 
 private:
     std::unique_ptr<JanelaAberta> m_j;
@@ -141,6 +246,12 @@ void TstLayout::initTestCase()
 void TstLayout::cleanupTestCase()
 {
     m_j.reset();
+}
+
+void TstLayout::cleanup()
+{
+    if (QApplication::style()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
 }
 
 void TstLayout::geometria_data()
@@ -171,11 +282,74 @@ void TstLayout::geometria()
                                           : &m_j->form1();
     auto *w = pai->findChild<QWidget *>(nome);
     QVERIFY2(w, qPrintable(nome));
-    QCOMPARE(w->geometry(), lugar);
+    QCOMPARE(naJanela(w), lugar);
     QCOMPARE(textoDe(w), texto);
 }
 
-void TstLayout::listasEFontes()
+// Every row of both windows: rows 1-12, 13-24 and 25-35 side by side, 32 pixels apart.
+void TstLayout::gradeInteira()
+{
+    QWidget &principal = m_j->janelas->formComboBox;
+    for (int n : indices35()) {
+        const int bloco = (n - 1) / 12;
+        const int topo = 144 + 32 * ((n - 1) % 12);
+        for (const ColunaDaLinha &c : colunasDaLinha) {
+            const QString nome = QLatin1StringView(c.nome) + QString::number(n);
+            auto *w = principal.findChild<QWidget *>(nome);
+            QVERIFY2(w, qPrintable(nome));
+            QCOMPARE(naJanela(w), QRect(c.esquerda[bloco], topo, c.largura, 21));
+        }
+        const int coluna = (n - 1) / 12;
+        const int linha = 16 + 32 * ((n - 1) % 12);
+        auto *modulo = m_j->form1().findChild<QWidget *>(u"cmbModulo%1"_s.arg(n));
+        QCOMPARE(naJanela(modulo), QRect(72 + 160 * coluna, linha, 89, 21));
+        auto *rotulo = m_j->form1().findChild<QWidget *>(u"lblSaida%1"_s.arg(n));
+        QCOMPARE(naJanela(rotulo), QRect(8 + 160 * coluna, linha, n <= 9 ? 53 : 60, 20));
+    }
+    QVERIFY(!principal.findChild<QWidget *>(u"cmbSaida36"_s));
+    QVERIFY(!principal.findChild<QWidget *>(u"Edit36"_s));
+    QVERIFY(!m_j->form1().findChild<QWidget *>(u"cmbModulo36"_s));
+}
+
+// The character height of every control: 11 pixels unless the layout says otherwise.
+void TstLayout::fontes_data()
+{
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QStringList>("nomes");
+    QTest::addColumn<int>("altura");
+    QTest::newRow("rótulos do topo e do rodapé")
+        << u"principal"_s
+        << QStringList{u"StaticText1"_s, u"StaticText56"_s, u"StaticText6"_s, u"StaticText52"_s,
+                       u"StaticText53"_s, u"StaticText54"_s, u"StaticText55"_s, u"StaticText2"_s}
+        << 13;
+    QTest::newRow("rótulo da placa") << u"principal"_s << QStringList{u"StaticText57"_s} << 12;
+    QTest::newRow("números das linhas") << u"principal"_s << numeros(2, 36, u"Label"_s) << 13;
+    QStringList titulos;
+    for (const char16_t *t : {u"lblTimer", u"lblHoras", u"lblMinutos", u"lblSeg", u"lblModo"})
+        titulos << numeros(1, 3, QString::fromUtf16(t));
+    QTest::newRow("títulos das colunas") << u"principal"_s << titulos << 11;
+    QStringList controles = ordemPrincipal();
+    controles << u"Label1"_s << u"ProgressBar1"_s;
+    QTest::newRow("controles da janela principal") << u"principal"_s << controles << 11;
+    QTest::newRow("rótulos dos módulos") << u"modulos"_s << numeros(1, 35, u"lblSaida"_s) << 13;
+    QTest::newRow("controles dos módulos") << u"modulos"_s << ordemModulos() << 11;
+}
+
+void TstLayout::fontes()
+{
+    QFETCH(QString, janela);
+    QFETCH(QStringList, nomes);
+    QFETCH(int, altura);
+    QWidget *pai = janela == u"principal" ? static_cast<QWidget *>(&m_j->janelas->formComboBox)
+                                          : &m_j->form1();
+    for (const QString &nome : nomes) {
+        auto *w = pai->findChild<QWidget *>(nome);
+        QVERIFY2(w, qPrintable(nome));
+        QVERIFY2(w->font().pixelSize() == altura, qPrintable(nome));
+    }
+}
+
+void TstLayout::listas()
 {
     auto &f = m_j->janelas->formComboBox;
     const auto caixa = [&](const QString &n) { return f.findChild<CaixaCombinacao *>(n); };
@@ -183,48 +357,66 @@ void TstLayout::listasEFontes()
     QCOMPARE(caixa(u"cmbPlaca"_s)->itens(), numeros(1, 6));
     QCOMPARE(caixa(u"ComboBoxPorta"_s)->itens(), numeros(1, 9, u"COM"_s));
     QCOMPARE(caixa(u"cmbModoEntrada"_s)->itens(), (QStringList{u"Ativar"_s, u"Ativar/Desativar"_s}));
-    QCOMPARE(caixa(u"cmbTipoEntrada"_s)->itens(),
-             (QStringList{u"Pulso NA"_s, u"Pulso NF"_s, u"Transicao"_s}));
-    QCOMPARE(caixa(u"cmbHoras20"_s)->itens(), (QStringList{u"0"_s, u"1"_s}));
-    QCOMPARE(caixa(u"cmbTipo20"_s)->itens(), (QStringList{u"A"_s, u"D"_s}));
-    QCOMPARE(caixa(u"cmbSaida20"_s)->itens(), QStringList{u"NP"_s});
-    for (const QString &n : {u"cmbMinutos20"_s, u"cmbSegundos20"_s}) {
-        const QStringList itens = caixa(n)->itens();
-        QCOMPARE(itens.size(), 60);
-        QCOMPARE(itens.first(), u"00");
-        QCOMPARE(itens[7], u"07");
-        QCOMPARE(itens.last(), u"59");
+    QCOMPARE(caixa(u"cmbTipoEntrada"_s)->itens(), (QStringList{u"Pulso NA"_s, u"Pulso NF"_s, u"Transicao"_s}));
+    for (int n : indices35()) {
+        QCOMPARE(caixa(u"cmbHoras%1"_s.arg(n))->itens(), (QStringList{u"0"_s, u"1"_s}));
+        QCOMPARE(caixa(u"cmbTipo%1"_s.arg(n))->itens(), (QStringList{u"A"_s, u"D"_s}));
+        QCOMPARE(caixa(u"cmbSaida%1"_s.arg(n))->itens(), QStringList{u"NP"_s});
+        QCOMPARE(caixa(u"cmbSaida%1"_s.arg(n))->itensVisiveis(), 12);
+        for (const QString &nome : {u"cmbMinutos%1"_s.arg(n), u"cmbSegundos%1"_s.arg(n)}) {
+            const QStringList itens = caixa(nome)->itens();
+            QCOMPARE(itens.size(), 60);
+            QCOMPARE(itens.first(), u"00");
+            QCOMPARE(itens[7], u"07");
+            QCOMPARE(itens.last(), u"59");
+            QCOMPARE(caixa(nome)->itensVisiveis(), 8);
+        }
     }
-    QCOMPARE(caixa(u"cmbSaida20"_s)->maxVisibleItems(), 12);
-    QCOMPARE(caixa(u"ComboBoxPorta"_s)->maxVisibleItems(), 6);
-    QCOMPARE(caixa(u"cmbMinutos20"_s)->maxVisibleItems(), 8);
-    QCOMPARE(caixa(u"cmbOpcoes"_s)->maxVisibleItems(), 8);
-    QVERIFY(!f.findChild<QWidget *>(u"cmbSaida36"_s));
-    QVERIFY(!f.findChild<QWidget *>(u"Edit36"_s));
-
-    const std::pair<const char16_t *, int> fontes[] = {
-        {u"cmbOpcoes", 11}, {u"Edit3", 11}, {u"Button1", 11}, {u"StaticText1", 13},
-        {u"StaticText57", 12}, {u"StaticText2", 13}, {u"Label13", 13}, {u"lblTimer1", 11}};
-    for (const auto &[nome, altura] : fontes)
-        QCOMPARE(f.findChild<QWidget *>(QString::fromUtf16(nome))->font().pixelSize(), altura);
-    QCOMPARE(m_j->form1().findChild<QWidget *>(u"lblSaida3"_s)->font().pixelSize(), 13);
-    QCOMPARE(m_j->form1().findChild<QWidget *>(u"cmbModulo3"_s)->font().pixelSize(), 11);
+    QCOMPARE(caixa(u"ComboBoxPorta"_s)->itensVisiveis(), 6);
+    QVERIFY(!caixa(u"ComboBoxPorta"_s)->editavel());
+    QCOMPARE(caixa(u"cmbOpcoes"_s)->itensVisiveis(), 8);
     QCOMPARE(f.findChild<QProgressBar *>(u"ProgressBar1"_s)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(m_j->form1().findChild<CaixaCombinacao *>(u"cmbModulo1"_s)->itens(),
+             (QStringList{u"Rele"_s, u"Dimmer"_s, u"LED"_s, u"Cortina"_s}));
+}
+
+// A full round forward and one backward, in both windows, after every control has had
+// the focus once in some order (each box and name field then made its real widget and
+// gave it back).
+void TstLayout::ordemTab_data()
+{
+    QTest::addColumn<int>("semente");
+    QTest::newRow("nada acordado") << -1;
+    for (int s : {1, 2, 3})
+        QTest::addRow("acordados ao acaso, semente %d", s) << s;
 }
 
 void TstLayout::ordemTab()
 {
-    QStringList esperado{u"cmbOpcoes"_s, u"btnOK"_s};
-    for (int n : indices35()) {
-        for (const char16_t *b : {u"cmbSaida", u"cmbHoras", u"cmbMinutos", u"cmbSegundos", u"cmbTipo"})
-            esperado << QString::fromUtf16(b) + QString::number(n);
-    }
-    esperado << u"Button1"_s << u"ComboBoxPorta"_s << u"cmbModoEntrada"_s << u"Button2"_s
-             << u"Button3"_s << u"Button4"_s << u"cmbPlaca"_s << numeros(1, 35, u"Edit"_s)
-             << u"Local"_s << u"cmbTipoEntrada"_s << u"cmbOpcoes"_s;
-    // The focus starts on the selector.
-    QCOMPARE(QApplication::focusWidget(), m_j->c().cmbOpcoes);
-    QCOMPARE(percorrerTab(&m_j->janelas->formComboBox, int(esperado.size()) - 1), esperado);
+    QFETCH(int, semente);
+    JanelaAberta j;
+    QVERIFY(j.pronta);
+    QCOMPARE(QApplication::focusWidget(), j.c().cmbOpcoes);
+
+    QWidget &principal = j.janelas->formComboBox;
+    const QStringList ordem = ordemPrincipal();
+    if (semente >= 0)
+        acordarAoAcaso(principal, ordem, semente);
+    j.c().cmbOpcoes->setFocus(Qt::OtherFocusReason);
+    const int n = int(ordem.size());
+    QCOMPARE(percorrer(n, Qt::NoModifier), QStringList(ordem) << ordem.first());
+    QCOMPARE(percorrer(n, Qt::ShiftModifier), invertida(QStringList(ordem) << ordem.first()));
+
+    TForm1 &modulos = j.form1();
+    modulos.abrir();
+    QVERIFY(QTest::qWaitForWindowActive(&modulos));
+    const QStringList ordemM = ordemModulos();
+    if (semente >= 0)
+        acordarAoAcaso(modulos, ordemM, semente);
+    modulos.cmbModulo()[1]->setFocus(Qt::OtherFocusReason);
+    const int m = int(ordemM.size());
+    QCOMPARE(percorrer(m, Qt::NoModifier), QStringList(ordemM) << ordemM.first());
+    QCOMPARE(percorrer(m, Qt::ShiftModifier), invertida(QStringList(ordemM) << ordemM.first()));
 }
 
 void TstLayout::janelaDeModulos()
@@ -233,44 +425,180 @@ void TstLayout::janelaDeModulos()
     const Qt::WindowFlags flags = f.windowFlags();
     QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(f.minimumSize() != f.maximumSize());
-    QCOMPARE(f.findChild<CaixaCombinacao *>(u"cmbModulo1"_s)->itens(),
-             (QStringList{u"Rele"_s, u"Dimmer"_s, u"LED"_s, u"Cortina"_s}));
-    QVERIFY(!f.findChild<QWidget *>(u"cmbModulo36"_s));
-    f.abrir();
-    QVERIFY(ativar(f));
-    f.cmbModulo()[1]->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(percorrerTab(&f, 36), numeros(1, 35, u"cmbModulo"_s) << u"btnSair"_s << u"cmbModulo1"_s);
 }
 
-// A box or name field draws itself until its text field exists; the user must not
-// see the change when it first takes the focus.
-void TstLayout::desenhoAntesEDepoisDoCampo_data()
+// A box or name field is a picture of itself until it takes the focus; the picture
+// must be what Qt's own QComboBox or QLineEdit shows in its place (with the style that
+// the focused control uses), before and after the control had the focus, enabled or
+// not, on the styles users have.
+void TstLayout::desenhoIgualAoDoQt_data()
 {
+    QTest::addColumn<QString>("estilo");
     QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("habilitado");
-    for (const char *nome : {"cmbMinutos3", "cmbModoEntrada", "cmbSaida30", "Edit4"}) {
-        QTest::addRow("%s", nome) << QString::fromLatin1(nome) << true;
-        QTest::addRow("%s desabilitado", nome) << QString::fromLatin1(nome) << false;
+    QTest::addColumn<bool>("aviso");
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *texto;
+        bool aviso;
+    };
+    const Caso casos[] = {{"cmbMinutos3", u"00", false},   {"cmbModoEntrada", u"Ativar/Desativar", false},
+                          {"cmbSaida30", u"100%", false},  {"cmbSaida7", u"oN", true},
+                          {"cmbPlaca", u"1", false},       {"ComboBoxPorta", u"COM3", false},
+                          {"Edit4", u"Saida 4", false},    {"cmbModulo5", u"Rele", false},
+                          {"cmbModulo6", u"xyz", true}};
+    for (const char *estilo : {"Fusion", "Windows"}) {
+        for (const Caso &c : casos) {
+            for (bool habilitado : {true, false}) {
+                QTest::addRow("%s %s%s", estilo, c.nome, habilitado ? "" : " desabilitado")
+                    << QString::fromLatin1(estilo) << QString::fromLatin1(c.nome) << QString::fromUtf16(c.texto)
+                    << habilitado << c.aviso;
+            }
+        }
     }
 }
 
-void TstLayout::desenhoAntesEDepoisDoCampo()
+void TstLayout::desenhoIgualAoDoQt()
 {
+    QFETCH(QString, estilo);
     QFETCH(QString, nome);
+    QFETCH(QString, texto);
     QFETCH(bool, habilitado);
-    InteracaoFalsa ui;
-    Janelas j(ui);
-    j.formComboBox.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&j.formComboBox));
-    auto *w = j.formComboBox.findChild<QWidget *>(nome);
+    QFETCH(bool, aviso);
+    QStyle *s = QStyleFactory::create(estilo);
+    QVERIFY(s);
+    QApplication::setStyle(s);
+    JanelaAberta j;
+    QVERIFY(j.pronta);
+    QWidget *janela = &j.janelas->formComboBox;
+    if (nome.startsWith(u"cmbModulo")) {
+        j.form1().abrir();
+        QVERIFY(QTest::qWaitForWindowActive(&j.form1()));
+        janela = &j.form1();
+    }
+    auto *w = janela->findChild<QWidget *>(nome);
     QVERIFY(w);
+    auto *caixa = qobject_cast<CaixaCombinacao *>(w);
+    if (nome.startsWith(u"cmbSaida")) {
+        // The value comes from the model, as the window shows it (in red when no
+        // list of the box offers it).
+        j.projeto().Saida[1][nome.mid(8).toInt()] = texto;
+        j.projeto().Modulo[nome.mid(8).toInt()] = u"Dimmer"_s;
+        j.janelas->formComboBox.atualizarEntrada();
+    } else if (caixa) {
+        caixa->definirTexto(texto);
+    }
+    if (caixa)
+        QCOMPARE(caixa->aviso().has_value(), aviso);
+    QCOMPARE(textoDe(w), texto);
     w->setEnabled(habilitado);
-    const QImage antes = w->grab().toImage();
-    if (auto *c = qobject_cast<CaixaCombinacao *>(w))
-        QVERIFY(c->campo());
-    else
-        QVERIFY(qobject_cast<CampoTexto *>(w)->campo());
-    QCOMPARE(w->grab().toImage(), antes);
+    const QImage antes = vista(w);
+
+    // The control with its real widget, then without it again.
+    w->setEnabled(true);
+    w->setFocus(Qt::MouseFocusReason);
+    QStyle *doReal = caixa ? usuario::real<QComboBox>(w)->style() : usuario::real<QLineEdit>(w)->style();
+    QVERIFY(usuario::real<QWidget>(w));
+    janela->findChild<QPushButton *>()->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!usuario::real<QWidget>(w));
+    w->setEnabled(habilitado);
+    QCOMPARE(vista(w), antes);
+
+    // Qt's own widget in its place.
+    QWidget *referencia = nullptr;
+    if (caixa) {
+        auto *qt = new QComboBox(w->parentWidget());
+        qt->setStyle(doReal);
+        if (caixa->editavel()) {
+            qt->setEditable(true);
+            qt->lineEdit()->setStyle(doReal);
+            qt->lineEdit()->setText(texto);
+            qt->lineEdit()->setCursorPosition(0);
+            if (aviso) {
+                QPalette vermelho = qt->lineEdit()->palette();
+                vermelho.setColor(QPalette::Text, QColor(0xc0, 0x00, 0x00));
+                qt->lineEdit()->setPalette(vermelho);
+            }
+        } else {
+            qt->addItems(caixa->itens());
+            qt->setCurrentIndex(qt->findText(texto));
+        }
+        referencia = qt;
+    } else {
+        auto *qt = new QLineEdit(texto, w->parentWidget());
+        qt->setCursorPosition(0);
+        referencia = qt;
+    }
+    referencia->setGeometry(w->geometry());
+    // Neighbouring boxes overlap by a pixel: the same place among them.
+    referencia->stackUnder(w);
+    referencia->setEnabled(habilitado);
+    const QRegion deW = proprio(w);
+    w->hide();
+    referencia->show();
+    QCOMPARE(so(vista(referencia), deW), so(antes, deW));
+}
+
+// "100%" and every shorter text fit in the 49-pixel value box, with the cursor after
+// it: the line edit's text area (the style's contents rectangle less QLineEdit's two
+// pixels at each side) holds the text's advance plus the cursor.
+void TstLayout::cabemQuatroCaracteres_data()
+{
+    QTest::addColumn<QString>("estilo");
+    QTest::newRow("Fusion") << u"Fusion"_s;
+    QTest::newRow("Windows") << u"Windows"_s;
+}
+
+void TstLayout::cabemQuatroCaracteres()
+{
+    QFETCH(QString, estilo);
+    QApplication::setStyle(QStyleFactory::create(estilo));
+    JanelaAberta j;
+    QVERIFY(j.pronta);
+    j.projeto().Modulo[30] = u"Dimmer"_s;
+    CaixaCombinacao *valor = j.c().cmbSaida[30];
+    QCOMPARE(valor->width(), 49);
+    usuario::substituir(valor, u"100%"_s);
+    QCOMPARE(valor->texto(), u"100%");
+    QLineEdit *linha = usuario::linha(valor);
+    QVERIFY(linha);
+    QStyleOptionFrame opcao;
+    opcao.initFrom(linha);
+    opcao.rect = linha->contentsRect();
+    opcao.lineWidth = 0;
+    const QRect conteudo = linha->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, linha);
+    const int inicio = conteudo.x() + 2;
+    const int espaco = conteudo.width() - 2 * 2;
+    const int cursor = linha->style()->pixelMetric(QStyle::PM_TextCursorWidth, &opcao, linha);
+    const int texto = QFontMetrics(linha->font()).horizontalAdvance(u"100%"_s);
+    // QLineEdit scrolls its text when text and cursor do not fit in its text area...
+    QVERIFY2(texto + cursor <= espaco, qPrintable(u"%1 + %2 > %3"_s.arg(texto).arg(cursor).arg(espaco)));
+    // ...and shows only what lies inside the line edit.
+    QVERIFY2(inicio >= 0 && inicio + texto + cursor <= linha->width(),
+             qPrintable(u"%1 + %2 + %3 > %4"_s.arg(inicio).arg(texto).arg(cursor).arg(linha->width())));
+    // The cursor after the text stands where the text ends: nothing scrolled out.
+    const QRect cursorNaLinha = linha->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(qAbs(cursorNaLinha.center().x() - (inicio + texto)) <= 1,
+             qPrintable(u"cursor em %1, o texto acaba em %2"_s.arg(cursorNaLinha.center().x()).arg(inicio + texto)));
+    // The box keeps its size, and the minutes' 41-pixel boxes theirs.
+    QCOMPARE(j.c().cmbMinutos[30]->size(), QSize(41, 21));
+}
+
+// The label of the board box shows "Ombrix:" whole, colon included, at its place.
+void TstLayout::rotuloDaPlacaMostraOsDoisPontos()
+{
+    auto *rotulo = m_j->janelas->formComboBox.findChild<Rotulo *>(u"StaticText57"_s);
+    QVERIFY(rotulo);
+    QCOMPARE(naJanela(rotulo), QRect(680, 13, 38, 17));
+    QCOMPARE(rotulo->font().pixelSize(), 12);
+    QVERIFY(QFontMetrics(rotulo->font()).horizontalAdvance(u"Ombrix:"_s) <= rotulo->width());
+    // Its picture differs from the same label without the colon.
+    Rotulo semDoisPontos(u"Ombrix"_s, rotulo->parentWidget());
+    semDoisPontos.setFont(rotulo->font());
+    semDoisPontos.setGeometry(rotulo->geometry().translated(0, 400));
+    QVERIFY(rotulo->figura().toImage() != semDoisPontos.figura().toImage());
 }
 
 QTEST_MAIN(TstLayout)

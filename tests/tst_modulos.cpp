@@ -138,7 +138,11 @@ void TstModulos::minusculaEhMudanca()
 {
     p().Saida[10][12] = u"OFF"_s;
     QVERIFY(abrir());
-    substituir(modulo(12), u"rele"_s);
+    // Typed letters complete to the item "Rele"; the lower-case text comes from an
+    // edit that is no completion (a deletion).
+    substituir(modulo(12), u"xrele"_s);
+    tecla(modulo(12), Qt::Key_Home);
+    tecla(modulo(12), Qt::Key_Delete);
     QCOMPARE(modulo(12)->texto(), u"rele");
     QTest::mouseClick(btnSair(), Qt::LeftButton);
     QCOMPARE(p().Modulo[12], u"rele");

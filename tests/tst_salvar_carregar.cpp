@@ -149,9 +149,7 @@ void TstSalvarCarregar::salvarComoDepoisDeSalvar()
 
 void TstSalvarCarregar::nomesEPlacaVaoParaOArquivo()
 {
-    CampoTexto *nome = m_j->c().Edit[5];
-    nome->campo()->selectAll();
-    QTest::keyClicks(nome, u"Luz da varanda de tras!!"_s);
+    substituir(m_j->c().Edit[5], u"Luz da varanda de tras!!"_s);
     substituir(m_j->c().cmbPlaca, u"Placa numero 123456"_s);
     ui().respostas.enqueue(arquivo(u"n.xml"_s));
     salvarComo();
@@ -252,8 +250,7 @@ void TstSalvarCarregar::salvarMudarCarregar()
     QVERIFY(escolher(m_j->c().cmbTipoEntrada, u"Transicao"_s));
     m_j->c().Local->selectAll();
     QTest::keyClicks(m_j->c().Local, u"Jantar"_s);
-    m_j->c().Edit[9]->campo()->selectAll();
-    QTest::keyClicks(m_j->c().Edit[9], u"Abajur"_s);
+    substituir(m_j->c().Edit[9], u"Abajur"_s);
     p().Modulo[11] = u"LED"_s;
     QVERIFY(escolher(m_j->c().cmbPlaca, u"4"_s));
     ui().respostas.enqueue(caminho);

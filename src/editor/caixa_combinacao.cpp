@@ -1,155 +1,248 @@
 #include "caixa_combinacao.h"
 
-#include "texto_de_campo.h"
+#include "cor_do_aviso.h"
+#include "desenho_adormecido.h"
+#include "estilo_da_caixa.h"
+#include "lista_fixa.h"
+#include "listas.h"
 
-#include <QCoreApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStringListModel>
-#include <QStylePainter>
 
-// The box's text field; tells the box whether an edit comes from a typed character,
-// the only kind of edit that is completed (deleting is never completed).
-class LinhaDaCaixa : public QLineEdit
+// The QComboBox that edits the box while it has the focus. Its wheel and its list's
+// opening go through the box.
+class CaixaCombinacao::Real final : public QComboBox
 {
 public:
-    explicit LinhaDaCaixa(CaixaCombinacao *caixa) : QLineEdit(caixa), m_caixa(caixa) {}
+    explicit Real(CaixaCombinacao *dona) : QComboBox(dona), m_dona(dona) {}
+
+    bool entregar(QEvent *evento) { return QComboBox::event(evento); }
+
+    void showPopup() override
+    {
+        m_dona->aoAbrirLista();
+        QComboBox::showPopup();
+    }
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override
+    void wheelEvent(QWheelEvent *evento) override
     {
-        const QString t = evento->text();
-        m_caixa->m_digitando = !t.isEmpty() && t.front().isPrint();
-        m_caixa->m_textoAntesDaTecla = text();
-        QLineEdit::keyPressEvent(evento);
-        m_caixa->m_digitando = false;
-        m_caixa->m_textoAntesDaTecla.reset();
+        if (m_dona->hasFocus())
+            m_dona->rodaComFoco(evento);
+        else
+            evento->ignore();
     }
 
 private:
-    CaixaCombinacao *m_caixa;
+    CaixaCombinacao *m_dona;
 };
 
-CaixaCombinacao::CaixaCombinacao(QWidget *parent, Modo modo) : QComboBox(parent), m_modo(modo)
+CaixaCombinacao::CaixaCombinacao(QWidget *parent, Modo modo)
+    : ControleSobDemanda(parent), m_modo(modo), m_lista(&listas::vazia())
 {
-    connect(this, &QComboBox::activated, this, &CaixaCombinacao::aoEscolher);
+    if (editavel())
+        setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-QString CaixaCombinacao::texto() const
+CaixaCombinacao::~CaixaCombinacao() = default;
+
+CaixaCombinacao::Real *CaixaCombinacao::caixaReal() const
 {
-    if (m_modo == Modo::SomenteLista)
-        return currentText();
-    return isEditable() ? lineEdit()->text() : m_texto;
+    return static_cast<Real *>(real());
 }
 
-QLineEdit *CaixaCombinacao::campo()
+QWidget *CaixaCombinacao::criarReal()
 {
-    if (!adormecida())
-        return lineEdit();
-    aplicarLista();
-    const QSignalBlocker bloqueio(this);
-    auto *linha = new LinhaDaCaixa(this);
-    setLineEdit(linha);
-    // Completion is done here, from the first item in list order.
-    setCompleter(nullptr);
-    setInsertPolicy(QComboBox::NoInsert);
-    // QComboBox picks the item equal to the typed text when the field loses the focus
-    // or takes Enter, and reports that as a pick. These boxes keep the text as typed.
-    disconnect(linha, &QLineEdit::editingFinished, this, nullptr);
-    disconnect(linha, &QLineEdit::returnPressed, this, nullptr);
-    connect(linha, &QLineEdit::textEdited, this, &CaixaCombinacao::aoDigitar);
-    linha->setText(m_texto);
-    linha->setCursorPosition(0);
-    m_texto.clear();
-    return linha;
-}
-
-void CaixaCombinacao::aoEscolher(int indice)
-{
-    if (adormecida()) {
-        m_texto = itemText(indice);
-        update();
-    }
-    emit alteradaPeloUsuario();
-}
-
-void CaixaCombinacao::aoDigitar(const QString &texto)
-{
-    // Typing over a selection the same characters leaves the text as it was.
-    if (m_textoAntesDaTecla == texto)
-        return;
-    QLineEdit *linha = lineEdit();
-    if (m_digitando && linha->cursorPosition() == texto.size() && !texto.isEmpty()) {
-        for (int i = 0; i < count(); ++i) {
-            const QString item = itemText(i);
-            if (item.size() > texto.size() && item.startsWith(texto, Qt::CaseInsensitive)) {
-                // The typed characters stay as typed; the rest comes from the item, selected.
-                linha->setText(texto + item.sliced(texto.size()));
-                linha->setSelection(int(texto.size()), int(item.size() - texto.size()));
-                break;
-            }
-            if (item.compare(texto, Qt::CaseInsensitive) == 0)
-                break;
+    auto *caixa = new Real(this);
+    QStyle *estilo = estiloDaCaixa(style());
+    caixa->setStyle(estilo);
+    caixa->setMaxVisibleItems(m_itensVisiveis);
+    caixa->setInsertPolicy(QComboBox::NoInsert);
+    // QComboBox takes a model it may change; this one refuses every change.
+    caixa->setModel(const_cast<ListaFixa *>(m_lista));
+    if (editavel()) {
+        auto *linha = new QLineEdit(caixa);
+        linha->setStyle(estilo);
+        caixa->setLineEdit(linha);
+        // Completion is done here, from the first item in list order.
+        caixa->setCompleter(nullptr);
+        // QComboBox picks the item equal to the typed text when the line edit loses
+        // the focus or takes Enter, and reports that as a pick. These boxes keep the
+        // text as typed.
+        disconnect(linha, &QLineEdit::editingFinished, caixa, nullptr);
+        disconnect(linha, &QLineEdit::returnPressed, caixa, nullptr);
+        connect(linha, &QLineEdit::textEdited, this, &CaixaCombinacao::aoDigitar);
+        if (contextMenuPolicy() != Qt::DefaultContextMenu) {
+            // The window's own menu for this box, not the line edit's.
+            linha->setContextMenuPolicy(Qt::NoContextMenu);
+            caixa->setContextMenuPolicy(Qt::NoContextMenu);
         }
     }
-    emit alteradaPeloUsuario();
+    connect(caixa, &QComboBox::activated, this, &CaixaCombinacao::aoEscolher);
+    const QSignalBlocker bloqueio(caixa);
+    caixa->setCurrentIndex(int(m_lista->indice(m_texto)));
+    if (QLineEdit *linha = caixa->lineEdit()) {
+        linha->setText(m_texto);
+        // The start of a long text shows, as in the picture.
+        linha->setCursorPosition(0);
+    }
+    return caixa;
+}
+
+bool CaixaCombinacao::entregar(QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return caixaReal()->entregar(evento);
+    const QString t = static_cast<QKeyEvent *>(evento)->text();
+    m_digitando = !t.isEmpty() && t.front().isPrint();
+    const bool aceito = caixaReal()->entregar(evento);
+    m_digitando = false;
+    return aceito;
+}
+
+void CaixaCombinacao::aoReceberFoco(Qt::FocusReason motivo)
+{
+    aplicarAviso();
+    // Closing the list gives the focus back to a box that never lost it.
+    if (motivo == Qt::PopupFocusReason)
+        return;
+    recarregarItens();
+    emit focoRecebido();
+}
+
+void CaixaCombinacao::aoAdormecer()
+{
+    // Everything the real box holds is in m_texto already.
 }
 
 void CaixaCombinacao::definirTexto(const QString &texto)
 {
-    if (this->texto() == texto)
+    const QString novo = editavel() || m_lista->contem(texto) ? texto : QString();
+    if (novo != m_texto)
+        mudarTexto(novo);
+}
+
+// The program's change of the text: no signal.
+void CaixaCombinacao::mudarTexto(const QString &texto)
+{
+    m_texto = texto;
+    if (Real *caixa = caixaReal()) {
+        const QSignalBlocker bloqueio(caixa);
+        caixa->setCurrentIndex(int(m_lista->indice(m_texto)));
+        if (QLineEdit *linha = caixa->lineEdit(); linha && linha->text() != m_texto)
+            linha->setText(m_texto);
+    }
+    if (m_verificar)
+        definirAviso(m_verificar(m_texto));
+    repintar();
+}
+
+void CaixaCombinacao::aoEscolher(int indice)
+{
+    m_texto = m_lista->item(indice);
+    if (m_verificar)
+        definirAviso(m_verificar(m_texto));
+    emit alteradaPeloUsuario();
+}
+
+void CaixaCombinacao::aoDigitar(const QString &digitado)
+{
+    QString novo = digitado;
+    QLineEdit *linha = caixaReal()->lineEdit();
+    if (m_digitando && !digitado.isEmpty() && linha->cursorPosition() == digitado.size()) {
+        const qsizetype i = m_lista->primeiroQueComeca(digitado);
+        if (i >= 0) {
+            // The box holds the item's own text; the part not typed stays selected.
+            novo = m_lista->item(i);
+            linha->setText(novo);
+            linha->setSelection(int(digitado.size()), int(novo.size() - digitado.size()));
+        }
+    }
+    // Typing over a selection the same characters leaves the text as it was.
+    if (novo == m_texto)
         return;
-    if (m_modo == Modo::SomenteLista) {
-        setCurrentIndex(findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    } else if (isEditable()) {
-        lineEdit()->setText(texto);
-    } else {
-        m_texto = texto;
-        update();
+    m_texto = novo;
+    if (m_verificar)
+        definirAviso(m_verificar(m_texto));
+    emit alteradaPeloUsuario();
+}
+
+bool CaixaCombinacao::teclaPropria(QKeyEvent *tecla)
+{
+    if (tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+        return false;
+    switch (tecla->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        passo(-1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        passo(+1);
+        return true;
+    default:
+        return false;
     }
 }
 
-void CaixaCombinacao::trocarModelo(QAbstractItemModel *modelo)
+void CaixaCombinacao::rodaComFoco(QWheelEvent *evento)
 {
-    const QString atual = texto();
-    const QSignalBlocker bloqueio(this);
-    setModel(modelo);
-    setCurrentIndex(findText(atual, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    if (isEditable() && lineEdit()->text() != atual)
-        lineEdit()->setText(atual);
-}
-
-void CaixaCombinacao::definirItens(const QStringList &novos)
-{
-    m_listaPendente = nullptr;
-    trocarModelo(new QStringListModel(novos, this));
-}
-
-void CaixaCombinacao::usarLista(QAbstractItemModel *lista)
-{
-    if (adormecida()) {
-        m_listaPendente = lista;
+    const int giro = evento->angleDelta().y();
+    if (giro == 0) {
+        evento->ignore();
         return;
     }
-    if (model() != lista)
-        trocarModelo(lista);
+    passo(giro > 0 ? -1 : +1);
+    evento->accept();
 }
 
-void CaixaCombinacao::aplicarLista()
+void CaixaCombinacao::passo(int sentido)
 {
-    if (QAbstractItemModel *lista = std::exchange(m_listaPendente, nullptr))
-        trocarModelo(lista);
+    const qsizetype quantos = m_lista->tamanho();
+    if (quantos == 0)
+        return;
+    const qsizetype atual = m_lista->indice(m_texto);
+    const qsizetype novo = qBound(qsizetype(0), (atual < 0 ? 0 : atual) + sentido, quantos - 1);
+    const QString item = m_lista->item(novo);
+    if (item == m_texto)
+        return;
+    mudarTexto(item);
+    if (Real *caixa = caixaReal(); caixa && caixa->lineEdit())
+        caixa->lineEdit()->selectAll();
+    emit alteradaPeloUsuario();
+}
+
+void CaixaCombinacao::aoAbrirLista()
+{
+    recarregarItens();
+    // The open list marks the item the box shows, if any; the text stays.
+    const QSignalBlocker bloqueio(caixaReal());
+    caixaReal()->setCurrentIndex(int(m_lista->indice(m_texto)));
+    if (QLineEdit *linha = caixaReal()->lineEdit(); linha && linha->text() != m_texto)
+        linha->setText(m_texto);
+}
+
+void CaixaCombinacao::usarLista(const ListaFixa &lista)
+{
+    if (&lista == m_lista)
+        return;
+    m_lista = &lista;
+    if (Real *caixa = caixaReal()) {
+        const QSignalBlocker bloqueio(caixa);
+        caixa->setModel(const_cast<ListaFixa *>(m_lista));
+        caixa->setCurrentIndex(int(m_lista->indice(m_texto)));
+        if (QLineEdit *linha = caixa->lineEdit(); linha && linha->text() != m_texto)
+            linha->setText(m_texto);
+    }
+    if (m_listaPropria && m_listaPropria.get() != m_lista)
+        m_listaPropria.reset();
 }
 
 QStringList CaixaCombinacao::itens() const
 {
-    const QAbstractItemModel *lista = m_listaPendente ? m_listaPendente : model();
-    QStringList textos;
-    textos.reserve(lista->rowCount());
-    for (int i = 0; i < lista->rowCount(); ++i)
-        textos << lista->index(i, modelColumn()).data().toString();
-    return textos;
+    return m_lista->itens();
 }
 
 void CaixaCombinacao::recarregarItensCom(std::function<QStringList()> fonte)
@@ -162,103 +255,66 @@ void CaixaCombinacao::recarregarItens()
     if (!m_fonteDeItens)
         return;
     QStringList novos = m_fonteDeItens();
-    const QString atual = texto();
-    if (!atual.isEmpty() && !novos.contains(atual))
-        novos << atual;
-    if (novos != itens())
-        definirItens(novos);
-}
-
-void CaixaCombinacao::showPopup()
-{
-    aplicarLista();
-    recarregarItens();
-    // Highlight the item the box shows, if any; the text itself is not touched.
-    if (m_modo == Modo::Editavel) {
-        const QString atual = texto();
-        const int i = findText(atual, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0 && i != currentIndex()) {
-            const QSignalBlocker bloqueio(this);
-            setCurrentIndex(i);
-            if (isEditable())
-                lineEdit()->setText(atual);
-        }
-    }
-    QComboBox::showPopup();
-}
-
-void CaixaCombinacao::focusInEvent(QFocusEvent *evento)
-{
-    if (m_modo == Modo::Editavel)
-        campo();
-    if (evento->reason() != Qt::PopupFocusReason)
-        recarregarItens();
-    // Closing the list gives the focus back to a box that never lost it.
-    if (evento->reason() != Qt::PopupFocusReason)
-        emit focoRecebido();
-    QComboBox::focusInEvent(evento);
-}
-
-void CaixaCombinacao::paintEvent(QPaintEvent *evento)
-{
-    if (!adormecida()) {
-        QComboBox::paintEvent(evento);
+    if (!m_texto.isEmpty() && !novos.contains(m_texto))
+        novos << m_texto;
+    if (novos == m_lista->itens())
         return;
-    }
-    // Drawn as an editable box with a frameless text field inside, as campo() will show it.
-    QStylePainter pintor(this);
-    QStyleOptionComboBox opcao;
-    initStyleOption(&opcao);
-    opcao.editable = true;
-    opcao.currentText.clear();
-    opcao.currentIcon = QIcon();
-    pintor.drawComplexControl(QStyle::CC_ComboBox, opcao);
-    desenharTextoDeCampo(pintor, *this,
-                         style()->subControlRect(QStyle::CC_ComboBox, &opcao,
-                                                 QStyle::SC_ComboBoxEditField, this),
-                         m_texto);
+    // The list in use stays alive until the box has taken the new one.
+    std::unique_ptr<ListaFixa> antiga = std::exchange(m_listaPropria, std::make_unique<ListaFixa>(novos));
+    usarLista(*m_listaPropria);
 }
 
-// The click that gives a box its text field lands on the box; the field gets it.
-bool CaixaCombinacao::encaminharAoCampo(QMouseEvent *evento)
+void CaixaCombinacao::definirItensVisiveis(int quantos)
 {
-    if (!m_encaminhando)
-        return false;
-    QLineEdit *linha = lineEdit();
-    const QPointF ponto = linha->mapFrom(this, evento->position());
-    QMouseEvent copia(evento->type(), ponto, evento->scenePosition(), evento->globalPosition(),
-                      evento->button(), evento->buttons(), evento->modifiers());
-    QCoreApplication::sendEvent(linha, &copia);
-    return true;
+    m_itensVisiveis = quantos;
+    if (Real *caixa = caixaReal())
+        caixa->setMaxVisibleItems(quantos);
 }
 
-void CaixaCombinacao::mousePressEvent(QMouseEvent *evento)
+void CaixaCombinacao::definirAviso(const std::optional<QString> &aviso)
 {
-    m_encaminhando = isEditable() && lineEdit()->geometry().contains(evento->position().toPoint());
-    if (!encaminharAoCampo(evento))
-        QComboBox::mousePressEvent(evento);
-}
-
-void CaixaCombinacao::mouseMoveEvent(QMouseEvent *evento)
-{
-    if (!encaminharAoCampo(evento))
-        QComboBox::mouseMoveEvent(evento);
-}
-
-void CaixaCombinacao::mouseReleaseEvent(QMouseEvent *evento)
-{
-    const bool encaminhado = encaminharAoCampo(evento);
-    m_encaminhando = false;
-    if (!encaminhado)
-        QComboBox::mouseReleaseEvent(evento);
-}
-
-void CaixaCombinacao::wheelEvent(QWheelEvent *evento)
-{
-    // The wheel changes only the box that has the focus, never one the pointer passes over.
-    if (!hasFocus()) {
-        evento->ignore();
+    if (aviso == m_aviso)
         return;
-    }
-    QComboBox::wheelEvent(evento);
+    m_aviso = aviso;
+    aplicarAviso();
+    repintar();
+}
+
+void CaixaCombinacao::verificarCom(std::function<std::optional<QString>(const QString &)> verificar)
+{
+    m_verificar = std::move(verificar);
+    if (m_verificar)
+        definirAviso(m_verificar(m_texto));
+}
+
+void CaixaCombinacao::aplicarAviso()
+{
+    Real *caixa = caixaReal();
+    if (!caixa || !caixa->lineEdit())
+        return;
+    QPalette paleta;
+    if (m_aviso)
+        paleta.setColor(QPalette::Text, corDoAviso());
+    caixa->lineEdit()->setPalette(paleta);
+}
+
+QString CaixaCombinacao::dica() const
+{
+    const QString propria = toolTip();
+    if (!m_aviso)
+        return propria;
+    return propria.isEmpty() ? *m_aviso : propria + u'\n' + *m_aviso;
+}
+
+QPixmap CaixaCombinacao::desenharFigura()
+{
+    if (real())
+        return {};
+    QStyle *estilo = estiloDaCaixa(style());
+    const auto tipo = editavel() ? cacheDeCelulas::Tipo::CaixaEditavel : cacheDeCelulas::Tipo::CaixaSomenteLista;
+    const std::optional<QColor> cor = m_aviso ? std::optional<QColor>(corDoAviso()) : std::nullopt;
+    return cacheDeCelulas::obter(*this, tipo, aparencia(estilo), m_texto, m_aviso.has_value(),
+                                 [&](QPainter &pintor) {
+                                     desenhoAdormecido::caixa(pintor, *this, *estilo, m_texto, editavel(), cor);
+                                 });
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QComboBox>
+#include "controle_sob_demanda.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QAbstractItemModel;
-class QLineEdit;
+class ListaFixa;
 
-// A drop-down box as the editor's rules expect it. Editable boxes take any typed
-// text and complete it inline from the list (first item that begins with the typed
-// characters, ignoring case); Enter adds nothing to the list. List-only boxes take
-// picks only. Texts set by the program never emit alteradaPeloUsuario().
+// A drop-down box as the editor's rules expect it. An editable box takes any typed
+// text and completes it from its list (the first item that begins with the typed
+// characters, ignoring case, whose exact text the box then holds); Enter adds
+// nothing to the list; Up, Down and the wheel step from the item equal to the text
+// shown. A list-only box takes picks only. Texts set by the program never emit
+// alteradaPeloUsuario(). A text can be marked as outside the lists: drawn in red,
+// with the reason as its tooltip.
 //
-// An editable box creates its text field only when it first takes the focus (or
-// campo() is asked for), and takes up its list only when the list is needed: until
-// then it draws itself as an editable box with its text. The main window has 175 of
-// them; a text field with its completer, and QComboBox's connections to a model,
-// cost more than all the rest of a box.
-class CaixaCombinacao : public QComboBox
+// The box is a picture of itself until it takes the focus (ControleSobDemanda); its
+// items are a ListaFixa that the box shows and never changes.
+class CaixaCombinacao : public ControleSobDemanda
 {
     Q_OBJECT
 
@@ -26,56 +26,69 @@ public:
     enum class Modo { Editavel, SomenteLista };
 
     explicit CaixaCombinacao(QWidget *parent, Modo modo = Modo::Editavel);
+    ~CaixaCombinacao() override;
 
-    QString texto() const;
-    // Shows `texto`, replacing the text only where it differs.
+    bool editavel() const { return m_modo == Modo::Editavel; }
+
+    QString texto() const { return m_texto; }
+    // Shows `texto`. A list-only box shows it only if it is one of its items, and
+    // nothing otherwise.
     void definirTexto(const QString &texto);
-    // Replaces the list with a list of the box's own; the text stays as it was.
-    void definirItens(const QStringList &itens);
-    // Replaces the list with one that other boxes share and nobody changes.
-    void usarLista(QAbstractItemModel *lista);
-    QStringList itens() const;
 
-    // Makes the box fetch its list anew each time it is opened or takes the focus
-    // (the ports of the system change while the tool runs). The item chosen stays.
+    // The items offered from now on; the text stays as it was.
+    void usarLista(const ListaFixa &lista);
+    QStringList itens() const;
+    // Makes the box fetch its items anew each time it takes the focus or opens its
+    // list (the ports of the system change while the tool runs). The text stays.
     void recarregarItensCom(std::function<QStringList()> fonte);
 
-    // The text field of an editable box, created if it does not exist yet.
-    QLineEdit *campo();
+    void definirItensVisiveis(int quantos);
+    int itensVisiveis() const { return m_itensVisiveis; }
 
-    void showPopup() override;
+    // Draws the text in red with `aviso` as its tooltip; std::nullopt draws it as usual.
+    void definirAviso(const std::optional<QString> &aviso);
+    std::optional<QString> aviso() const { return m_aviso; }
+    // Gives every new text of the box, the user's and the program's, to `verificar`,
+    // whose answer becomes the box's warning.
+    void verificarCom(std::function<std::optional<QString>(const QString &)> verificar);
 
 signals:
-    // The user picked an item or typed: texto() holds the new text.
+    // The user picked an item, typed or stepped: texto() holds the new text.
     void alteradaPeloUsuario();
-    // The box received the focus, by mouse or keyboard; emitted before the list opens.
+    // The box received the focus, by mouse or keyboard; emitted before its list opens.
     void focoRecebido();
 
 protected:
-    void focusInEvent(QFocusEvent *evento) override;
-    void paintEvent(QPaintEvent *evento) override;
-    void mousePressEvent(QMouseEvent *evento) override;
-    void mouseMoveEvent(QMouseEvent *evento) override;
-    void mouseReleaseEvent(QMouseEvent *evento) override;
-    void wheelEvent(QWheelEvent *evento) override;
+    QWidget *criarReal() override;
+    bool entregar(QEvent *evento) override;
+    void aoAdormecer() override;
+    void aoReceberFoco(Qt::FocusReason motivo) override;
+    bool teclaPropria(QKeyEvent *tecla) override;
+    void rodaComFoco(QWheelEvent *evento) override;
+    QString dica() const override;
+    QPixmap desenharFigura() override;
 
 private:
-    bool adormecida() const { return m_modo == Modo::Editavel && !isEditable(); }
+    class Real;
+    friend class Real;
+
+    Real *caixaReal() const;
     void aoEscolher(int indice);
     void aoDigitar(const QString &texto);
-    void trocarModelo(QAbstractItemModel *modelo);
-    bool encaminharAoCampo(QMouseEvent *evento);
-
-    // Hands a list kept aside to QComboBox, which connects to every model it is given.
-    void aplicarLista();
+    void aoAbrirLista();
+    // Up (-1) or Down (+1) from the item equal to the text, or from the first item.
+    void passo(int sentido);
+    void mudarTexto(const QString &texto);
     void recarregarItens();
+    void aplicarAviso();
 
     Modo m_modo;
-    QString m_texto; // the text of an editable box while it has no text field
-    QAbstractItemModel *m_listaPendente = nullptr; // its list, until it is needed
+    QString m_texto;
+    const ListaFixa *m_lista;
+    std::unique_ptr<ListaFixa> m_listaPropria; // the items fetched by m_fonteDeItens
     std::function<QStringList()> m_fonteDeItens;
-    bool m_digitando = false;
-    bool m_encaminhando = false;
-    std::optional<QString> m_textoAntesDaTecla;
-    friend class LinhaDaCaixa;
+    int m_itensVisiveis = 8;
+    std::optional<QString> m_aviso;
+    std::function<std::optional<QString>(const QString &)> m_verificar;
+    bool m_digitando = false; // the key being handled types a character
 };

@@ -1,104 +1,55 @@
 #include "campo_texto.h"
 
-#include "texto_de_campo.h"
+#include "desenho_adormecido.h"
 
-#include <QEvent>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyleOptionFrame>
+#include <QSignalBlocker>
 
-CampoTexto::CampoTexto(const QString &texto, QWidget *parent) : QWidget(parent), m_texto(texto)
+CampoTexto::CampoTexto(const QString &texto, QWidget *parent) : ControleSobDemanda(parent), m_texto(texto)
 {
-    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
 }
 
-QString CampoTexto::texto() const
-{
-    return m_campo ? m_campo->text() : m_texto;
-}
-
 void CampoTexto::definirTexto(const QString &texto)
 {
-    if (m_campo) {
-        m_campo->setText(texto);
+    if (texto == m_texto)
         return;
-    }
     m_texto = texto;
-    update();
-}
-
-QLineEdit *CampoTexto::campo()
-{
-    if (m_campo)
-        return m_campo;
-    m_campo = new QLineEdit(m_texto, this);
-    m_campo->setGeometry(rect());
-    m_campo->setCursorPosition(0);
-    // The field keeps the focus; the line edit is reached through it, as in a combo box.
-    m_campo->setFocusProxy(this);
-    m_campo->show();
-    m_texto.clear();
-    return m_campo;
-}
-
-bool CampoTexto::event(QEvent *evento)
-{
-    switch (evento->type()) {
-    case QEvent::FocusIn:
-    case QEvent::Enter:
-        campo();
-        break;
-    default:
-        break;
+    if (auto *linha = static_cast<QLineEdit *>(real())) {
+        const QSignalBlocker bloqueio(linha);
+        linha->setText(texto);
     }
-    if (m_campo) {
-        switch (evento->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            // Straight to the line edit: through notify() an unaccepted key would
-            // come back up to this field.
-            m_campo->event(evento);
-            if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
-                return evento->isAccepted();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::event(evento);
+    repintar();
+    emit textoAlterado(m_texto);
 }
 
-QVariant CampoTexto::inputMethodQuery(Qt::InputMethodQuery consulta) const
+QWidget *CampoTexto::criarReal()
 {
-    return m_campo ? m_campo->inputMethodQuery(consulta) : QWidget::inputMethodQuery(consulta);
+    auto *linha = new QLineEdit(m_texto, this);
+    // The start of a long text shows, as in the picture.
+    linha->setCursorPosition(0);
+    connect(linha, &QLineEdit::textChanged, this, &CampoTexto::aoMudarNaLinha);
+    return linha;
 }
 
-void CampoTexto::resizeEvent(QResizeEvent *)
+void CampoTexto::aoMudarNaLinha(const QString &texto)
 {
-    if (m_campo)
-        m_campo->setGeometry(rect());
-}
-
-void CampoTexto::paintEvent(QPaintEvent *)
-{
-    if (m_campo)
+    if (texto == m_texto)
         return;
-    // Drawn as QLineEdit draws itself: its panel, then the text inside the frame and margins.
-    QPainter pintor(this);
-    QStyleOptionFrame opcao;
-    opcao.initFrom(this);
-    opcao.rect = rect();
-    opcao.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, this);
-    opcao.midLineWidth = 0;
-    opcao.state |= QStyle::State_Sunken;
-    opcao.features = QStyleOptionFrame::None;
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &pintor, this);
-    desenharTextoDeCampo(pintor, *this,
-                         style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this), m_texto);
+    m_texto = texto;
+    emit textoAlterado(m_texto);
+}
+
+bool CampoTexto::entregar(QEvent *evento)
+{
+    return static_cast<QLineEdit *>(real())->event(evento);
+}
+
+QPixmap CampoTexto::desenharFigura()
+{
+    if (real())
+        return {};
+    return cacheDeCelulas::obter(*this, cacheDeCelulas::Tipo::Campo, aparencia(style()), m_texto, false,
+                                 [this](QPainter &pintor) { desenhoAdormecido::campo(pintor, *this, *style(), m_texto); });
 }

@@ -1,32 +1,30 @@
 #pragma once
 
-#include <QWidget>
+#include "controle_sob_demanda.h"
 
-class QLineEdit;
-
-// A one-line text field that creates its QLineEdit only when it first takes the
-// focus or the pointer (or campo() is asked for); until then it draws itself as a
-// line edit with its text. The main window has 35 of them, the output names.
-class CampoTexto : public QWidget
+// A one-line text field, a picture of itself until it takes the focus
+// (ControleSobDemanda). The main window has 35 of them, the output names.
+class CampoTexto : public ControleSobDemanda
 {
     Q_OBJECT
 
 public:
     CampoTexto(const QString &texto, QWidget *parent);
 
-    QString texto() const;
+    QString texto() const { return m_texto; }
     void definirTexto(const QString &texto);
 
-    // The line edit, created if it does not exist yet.
-    QLineEdit *campo();
+signals:
+    // Every change of the text, the user's and the program's.
+    void textoAlterado(const QString &texto);
 
 protected:
-    bool event(QEvent *evento) override;
-    void paintEvent(QPaintEvent *evento) override;
-    void resizeEvent(QResizeEvent *evento) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+    QWidget *criarReal() override;
+    bool entregar(QEvent *evento) override;
+    QPixmap desenharFigura() override;
 
 private:
-    QString m_texto; // until the line edit exists
-    QLineEdit *m_campo = nullptr;
+    void aoMudarNaLinha(const QString &texto);
+
+    QString m_texto;
 };

@@ -2,8 +2,12 @@
 
 #include "fonte.h"
 #include "listas.h"
+#include "painel_de_celulas.h"
+#include "rotulo.h"
 
+#include "download/avisos.h"
 #include "download/nomes_porta.h"
+#include "model/conversao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +16,7 @@
 
 namespace {
 
-struct Rotulo
+struct Texto
 {
     const char *nome;
     QRect lugar;
@@ -20,7 +24,7 @@ struct Rotulo
     int alturaFonte;
 };
 
-constexpr Rotulo rotulosTopo[] = {
+constexpr Texto rotulosTopo[] = {
     {"StaticText1", {8, 45, 54, 20}, u"Entrada:", 13},
     {"StaticText56", {24, 75, 39, 20}, u"Ação:", 13},
     {"StaticText6", {176, 75, 91, 20}, u"Modo entrada:", 13},
@@ -29,10 +33,12 @@ constexpr Rotulo rotulosTopo[] = {
     {"StaticText53", {880, 40, 141, 20}, u"NP = Não Programado", 13},
     {"StaticText54", {880, 56, 60, 20}, u"A = Ativar", 13},
     {"StaticText55", {880, 72, 85, 20}, u"D = Desativar", 13},
-    {"StaticText2", {110, 528, 827, 20},
-     u"NÃO UTILIZE ACENTUAÇÃO OU QUALQUER OUTRO TIPO DE CARACTERE ESPECIAL PARA RENOMEAR AS "
-     u"ENTRADAS E SAÍDAS", 13},
 };
+
+constexpr Texto rotuloDoRodape{
+    "StaticText2", {110, 528, 827, 20},
+    u"NÃO UTILIZE ACENTUAÇÃO OU QUALQUER OUTRO TIPO DE CARACTERE ESPECIAL PARA RENOMEAR AS "
+    u"ENTRADAS E SAÍDAS", 13};
 
 struct Botao
 {
@@ -50,7 +56,13 @@ constexpr Botao botoes[] = {
     {"btnOK", {792, 8, 81, 54}, u"Enviar", &ControlesPrincipal::btnOK},
 };
 
-// Lefts of a block of the output grid (rows 1-12, 13-24, 25-35).
+// The panels: the top area, the three blocks of rows (1-12, 13-24, 25-35) with their
+// headings, and the warning line.
+constexpr QRect areaDoTopo{0, 0, 1016, 112};
+constexpr QRect areasDosBlocos[] = {{0, 112, 338, 408}, {338, 112, 340, 408}, {678, 112, 338, 408}};
+constexpr QRect areaDoRodape{0, 520, 1016, 32};
+
+// Lefts of a block of the output grid.
 struct ColunasBloco
 {
     int numero, nome, valor, horas, minutos, segundos, acao;
@@ -85,65 +97,51 @@ QString nome(const char *base, int n)
     return QLatin1StringView(base) + QString::number(n);
 }
 
-QLabel *rotulo(QWidget *janela, const QString &nomeObjeto, const QRect &lugar,
-               const QString &texto, int alturaFonte)
+// Places `w`, a child of a panel, at `lugar` in the window's coordinates.
+template <typename W>
+W *colocar(W *w, const QString &nomeObjeto, const QRect &lugar)
 {
-    auto *r = new QLabel(texto, janela);
-    r->setObjectName(nomeObjeto);
-    r->setGeometry(lugar);
-    r->setFont(fonteDaJanela(alturaFonte));
-    r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w->setObjectName(nomeObjeto);
+    w->setGeometry(lugar.translated(-w->parentWidget()->pos()));
+    return w;
+}
+
+Rotulo *rotulo(PainelDeCelulas *painel, const QString &nomeObjeto, const QRect &lugar, const QString &texto,
+               int alturaFonte)
+{
+    auto *r = colocar(new Rotulo(texto, painel), nomeObjeto, lugar);
+    // A label shows its whole text: its letters close up where the face is too wide.
+    r->setFont(fonteQueCabe(fonteDaJanela(alturaFonte), texto, lugar.width()));
     return r;
 }
 
-QStringList numeros(int ultimo)
-{
-    QStringList lista;
-    for (int i = 1; i <= ultimo; ++i)
-        lista << QString::number(i);
-    return lista;
-}
-
-CaixaCombinacao *caixa(QWidget *janela, const QString &nomeObjeto, const QRect &lugar,
-                       const QString &texto,
+CaixaCombinacao *caixa(PainelDeCelulas *painel, const QString &nomeObjeto, const QRect &lugar,
+                       const ListaFixa &lista, const QString &texto,
                        CaixaCombinacao::Modo modo = CaixaCombinacao::Modo::Editavel)
 {
-    auto *c = new CaixaCombinacao(janela, modo);
-    c->setObjectName(nomeObjeto);
-    c->setGeometry(lugar);
-    c->setMaxVisibleItems(8);
+    auto *c = colocar(new CaixaCombinacao(painel, modo), nomeObjeto, lugar);
+    c->usarLista(lista);
     c->definirTexto(texto);
     return c;
 }
 
-// A box with a list of its own.
-CaixaCombinacao *caixa(QWidget *janela, const QString &nomeObjeto, const QRect &lugar,
-                       const QStringList &itens, const QString &texto,
-                       CaixaCombinacao::Modo modo = CaixaCombinacao::Modo::Editavel)
+// The input the selector names, or none.
+std::optional<int> entradaDoSeletor(const CaixaCombinacao &seletor)
 {
-    CaixaCombinacao *c = caixa(janela, nomeObjeto, lugar, texto, modo);
-    c->definirItens(itens);
-    if (modo == CaixaCombinacao::Modo::SomenteLista)
-        c->setCurrentIndex(-1);
-    return c;
+    try {
+        const int k = conversao::paraInteiro(seletor.texto());
+        return Vetor35<int>::valido(k) ? std::optional<int>(k) : std::nullopt;
+    } catch (const Erro &) {
+        return std::nullopt;
+    }
 }
 
-// A box with one of the shared lists.
-CaixaCombinacao *caixa(QWidget *janela, const QString &nomeObjeto, const QRect &lugar,
-                       QAbstractItemModel *lista, const QString &texto)
+// The box's warning for cell (e, s): none when its list offers the text (the quick
+// answer for nearly every cell), else the core's sentence.
+void marcarCelula(CaixaCombinacao *caixa, const ListaFixa &oferecidos, const TProjeto &p, int e, int s,
+                  avisos::CampoLinha campo, const QString &texto)
 {
-    CaixaCombinacao *c = caixa(janela, nomeObjeto, lugar, texto);
-    c->usarLista(lista);
-    return c;
-}
-
-QLineEdit *texto(QWidget *janela, const QString &nomeObjeto, const QRect &lugar, const QString &t)
-{
-    auto *e = new QLineEdit(t, janela);
-    e->setObjectName(nomeObjeto);
-    e->setGeometry(lugar);
-    e->setCursorPosition(0);
-    return e;
+    caixa->definirAviso(oferecidos.contem(texto) ? std::nullopt : avisos::daCelula(p, e, s, campo));
 }
 
 } // namespace
@@ -152,49 +150,40 @@ QLineEdit *texto(QWidget *janela, const QString &nomeObjeto, const QRect &lugar,
 ControlesPrincipal::ControlesPrincipal(QWidget *janela)
 {
     janela->setFont(fonteDaJanela(11));
-    criarTopo(janela);
     criarGrade(janela);
+    criarTopo(janela);
+    m_rodape = new PainelDeCelulas(janela, areaDoRodape);
+    rotulo(m_rodape, QLatin1StringView(rotuloDoRodape.nome), rotuloDoRodape.lugar,
+           QString::fromUtf16(rotuloDoRodape.texto), rotuloDoRodape.alturaFonte);
     definirOrdemTab();
 }
 
 void ControlesPrincipal::criarTopo(QWidget *janela)
 {
-    Label1 = rotulo(janela, QStringLiteral("Label1"), {8, 16, 0, 13}, QString(), 11);
+    m_topo = new PainelDeCelulas(janela, areaDoTopo);
+    Label1 = colocar(new QLabel(m_topo), QStringLiteral("Label1"), {8, 16, 0, 13});
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mostrarCaminho(QString());
-    for (const Rotulo &r : rotulosTopo) {
-        rotulo(janela, QLatin1StringView(r.nome), r.lugar, QString::fromUtf16(r.texto),
-               r.alturaFonte);
-    }
-    for (const Botao &b : botoes) {
-        auto *botao = new QPushButton(QString::fromUtf16(b.texto), janela);
-        botao->setObjectName(QLatin1StringView(b.nome));
-        botao->setGeometry(b.lugar);
-        this->*b.membro = botao;
-    }
-    cmbOpcoes = caixa(janela, QStringLiteral("cmbOpcoes"), {64, 42, 105, 21}, numeros(35),
-                      QStringLiteral("1"));
-    Local = texto(janela, QStringLiteral("Local"), {176, 42, 273, 21}, QStringLiteral("Cena"));
-    cmbModoEntrada = caixa(janela, QStringLiteral("cmbModoEntrada"), {64, 74, 105, 21},
-                           {QStringLiteral("Ativar"), QStringLiteral("Ativar/Desativar")},
+    for (const Texto &r : rotulosTopo)
+        rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, QString::fromUtf16(r.texto), r.alturaFonte);
+    for (const Botao &b : botoes)
+        this->*b.membro = colocar(new QPushButton(QString::fromUtf16(b.texto), m_topo), QLatin1StringView(b.nome), b.lugar);
+    cmbOpcoes = caixa(m_topo, QStringLiteral("cmbOpcoes"), {64, 42, 105, 21}, listas::entradas(), QStringLiteral("1"));
+    Local = colocar(new QLineEdit(QStringLiteral("Cena"), m_topo), QStringLiteral("Local"), {176, 42, 273, 21});
+    Local->setCursorPosition(0);
+    cmbModoEntrada = caixa(m_topo, QStringLiteral("cmbModoEntrada"), {64, 74, 105, 21}, listas::modos(),
                            QStringLiteral("Ativar"));
-    cmbTipoEntrada = caixa(janela, QStringLiteral("cmbTipoEntrada"), {272, 74, 89, 21},
-                           {QStringLiteral("Pulso NA"), QStringLiteral("Pulso NF"),
-                            QStringLiteral("Transicao")},
+    cmbTipoEntrada = caixa(m_topo, QStringLiteral("cmbTipoEntrada"), {272, 74, 89, 21}, listas::tiposEntrada(),
                            QStringLiteral("Pulso NA"));
-    cmbPlaca = caixa(janela, QStringLiteral("cmbPlaca"), {720, 10, 57, 21}, numeros(6),
-                     QStringLiteral("1"));
-    QStringList portas;
-    for (int i = 1; i <= 9; ++i)
-        portas << QStringLiteral("COM%1").arg(i);
-    ComboBoxPorta = caixa(janela, QStringLiteral("ComboBoxPorta"), {680, 42, 97, 21}, portas,
+    cmbPlaca = caixa(m_topo, QStringLiteral("cmbPlaca"), {720, 10, 57, 21}, listas::placas(), QStringLiteral("1"));
+    cmbPlaca->verificarCom(&avisos::daPlaca);
+    ComboBoxPorta = caixa(m_topo, QStringLiteral("ComboBoxPorta"), {680, 42, 97, 21}, listas::portasCom(),
                           QString(), CaixaCombinacao::Modo::SomenteLista);
-    ComboBoxPorta->setMaxVisibleItems(6);
+    ComboBoxPorta->definirItensVisiveis(6);
     // The nine COM ports, then the system's other serial ports (a USB adapter), looked
     // up when the box is opened rather than at start-up.
     ComboBoxPorta->recarregarItensCom(&portasDisponiveis);
-    ProgressBar1 = new QProgressBar(janela);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(680, 72, 193, 24);
+    ProgressBar1 = colocar(new QProgressBar(m_topo), QStringLiteral("ProgressBar1"), {680, 72, 193, 24});
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -202,32 +191,31 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
 
 void ControlesPrincipal::criarGrade(QWidget *janela)
 {
+    for (int b = 0; b < 3; ++b)
+        m_blocos[b] = new PainelDeCelulas(janela, areasDosBlocos[b]);
     for (int n : indices35()) {
         const int b = (n - 1) / LinhasPorBloco;
+        PainelDeCelulas *bloco = m_blocos[b];
         const ColunasBloco &x = blocos[b];
         const int topo = TopoDaGrade + PassoDaGrade * ((n - 1) % LinhasPorBloco);
         const bool estreito = n <= 9;
         const QRect lugarNumero(b == 0 && !estreito ? 0 : x.numero, topo + 3, estreito ? 7 : 14, 16);
-        rotulo(janela, nome("Label", n <= 24 ? n + 12 : n - 23), lugarNumero, QString::number(n), 13);
+        rotulo(bloco, nome("Label", n <= 24 ? n + 12 : n - 23), lugarNumero, QString::number(n), 13);
 
-        Edit[n] = new CampoTexto(QStringLiteral("Saida %1").arg(n), janela);
-        Edit[n]->setObjectName(nome("Edit", n));
-        Edit[n]->setGeometry(x.nome, topo, 105, 21);
-        cmbSaida[n] = caixa(janela, nome("cmbSaida", n), {x.valor, topo, 49, 21},
-                            listas::soNP(), QStringLiteral("NP"));
-        cmbSaida[n]->setMaxVisibleItems(12);
-        cmbHoras[n] = caixa(janela, nome("cmbHoras", n), {x.horas, topo, 41, 21}, listas::horas(),
-                            QStringLiteral("0"));
-        cmbMinutos[n] = caixa(janela, nome("cmbMinutos", n), {x.minutos, topo, 41, 21},
-                              listas::minutosAte59(), QStringLiteral("00"));
-        cmbSegundos[n] = caixa(janela, nome("cmbSegundos", n), {x.segundos, topo, 41, 21},
-                               listas::segundos(), QStringLiteral("00"));
-        cmbTipo[n] = caixa(janela, nome("cmbTipo", n), {x.acao, topo, 41, 21}, listas::acoes(),
-                           QStringLiteral("D"));
+        Edit[n] = colocar(new CampoTexto(QStringLiteral("Saida %1").arg(n), bloco), nome("Edit", n),
+                          {x.nome, topo, 105, 21});
+        cmbSaida[n] = caixa(bloco, nome("cmbSaida", n), {x.valor, topo, 49, 21}, listas::soNP(), QStringLiteral("NP"));
+        cmbSaida[n]->definirItensVisiveis(12);
+        cmbHoras[n] = caixa(bloco, nome("cmbHoras", n), {x.horas, topo, 41, 21}, listas::horas(), QStringLiteral("0"));
+        cmbMinutos[n] = caixa(bloco, nome("cmbMinutos", n), {x.minutos, topo, 41, 21}, listas::minutosAte59(),
+                              QStringLiteral("00"));
+        cmbSegundos[n] = caixa(bloco, nome("cmbSegundos", n), {x.segundos, topo, 41, 21}, listas::segundos(),
+                               QStringLiteral("00"));
+        cmbTipo[n] = caixa(bloco, nome("cmbTipo", n), {x.acao, topo, 41, 21}, listas::acoes(), QStringLiteral("D"));
     }
     for (const Titulo &t : titulos) {
         for (int b = 0; b < 3; ++b) {
-            rotulo(janela, nome(t.nome, b + 1), {t.esquerda[b], t.topo, t.largura, 17},
+            rotulo(m_blocos[b], nome(t.nome, b + 1), {t.esquerda[b], t.topo, t.largura, 17},
                    QString::fromUtf16(t.texto), 11);
         }
     }
@@ -242,10 +230,10 @@ void ControlesPrincipal::definirOrdemTab()
     for (int n : indices35())
         ordem << Edit[n];
     ordem << Local << cmbTipoEntrada;
-    for (qsizetype i = 0; i + 1 < ordem.size(); ++i)
-        QWidget::setTabOrder(ordem[i], ordem[i + 1]);
     for (QWidget *w : ordem)
         w->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 0; i + 1 < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i], ordem[i + 1]);
 }
 
 QList<QWidget *> ControlesPrincipal::bloqueadosNoEnvio() const
@@ -264,4 +252,25 @@ void ControlesPrincipal::mostrarCaminho(const QString &caminho)
     Label1->setText(caminho);
     Label1->adjustSize();
     Label1->setGeometry(8, 16, qMin(Label1->width(), LarguraMaxima), 13);
+}
+
+void ControlesPrincipal::mostrarAvisos(const TProjeto &p)
+{
+    const std::optional<int> k = entradaDoSeletor(*cmbOpcoes);
+    if (!k)
+        return;
+    const int e = *k;
+    using avisos::CampoLinha;
+    for (int s : indices35()) {
+        marcarCelula(cmbSaida[s], listas::valores(p.Modulo[s]), p, e, s, CampoLinha::Valor, p.Saida[e][s]);
+        marcarCelula(cmbHoras[s], listas::horas(), p, e, s, CampoLinha::Horas, p.Horas[e][s]);
+        // Either list of the minutes offers "00" to "45".
+        marcarCelula(cmbMinutos[s], listas::minutosAte59(), p, e, s, CampoLinha::Minutos, p.Minutos[e][s]);
+        marcarCelula(cmbSegundos[s], listas::segundos(), p, e, s, CampoLinha::Segundos, p.Segundos[e][s]);
+        marcarCelula(cmbTipo[s], listas::acoes(), p, e, s, CampoLinha::Acao, p.Tipo[e][s]);
+    }
+    cmbModoEntrada->definirAviso(listas::modos().contem(p.Modo[e]) ? std::nullopt : avisos::doModo(e, p.Modo[e]));
+    cmbTipoEntrada->definirAviso(listas::tiposEntrada().contem(p.TipoEntrada[e])
+                                     ? std::nullopt
+                                     : avisos::doTipoEntrada(e, p.TipoEntrada[e]));
 }

@@ -3,10 +3,12 @@
 #include "caixa_combinacao.h"
 #include "campo_texto.h"
 
+#include "model/projeto.h"
 #include "model/vetor35.h"
 
 #include <QList>
 
+class PainelDeCelulas;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -14,7 +16,10 @@ class QPushButton;
 class QWidget;
 
 // Every control of the main window, created at its place with its initial text and
-// list, in the window's tab order. The names are the objectNames.
+// list, in the window's tab order. The names are the objectNames. The controls are
+// grouped in panels (the top area, the three blocks of rows, the bottom line) that
+// draw the sleeping boxes, name fields and fixed texts of their area in one paint;
+// positions are the window's.
 struct ControlesPrincipal
 {
     explicit ControlesPrincipal(QWidget *janela);
@@ -47,8 +52,17 @@ struct ControlesPrincipal
     // Shows the project file's path in Label1, which is sized to its text up to 435 wide.
     void mostrarCaminho(const QString &caminho);
 
+    // Marks in red, with the reason as tooltip, every row box and per-input box of the
+    // input the selector names whose cell holds a text that no list of its box
+    // offers. Does nothing while the selector names no input.
+    void mostrarAvisos(const TProjeto &projeto);
+
 private:
     void criarTopo(QWidget *janela);
     void criarGrade(QWidget *janela);
     void definirOrdemTab();
+
+    PainelDeCelulas *m_topo = nullptr;
+    PainelDeCelulas *m_blocos[3] = {};
+    PainelDeCelulas *m_rodape = nullptr;
 };

@@ -3,14 +3,11 @@
 #include <QFont>
 #include <QStringList>
 
-// The windows' face: a narrow sans-serif of the platform at a pixel height.
-inline QFont fonteDaJanela(int alturaPixels)
-{
-    QFont fonte;
-    fonte.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                       QStringLiteral("DejaVu Sans")});
-    fonte.setStyleHint(QFont::SansSerif);
-    fonte.setPixelSize(alturaPixels);
-    return fonte;
-}
+// The windows' face: a narrow sans-serif of the platform at a pixel height. The
+// family is chosen once from the candidates, so that each size costs the font
+// system one lookup of one family.
+QFont fonteDaJanela(int alturaPixels);
+
+// `fonte` with its letters drawn closer together, just enough for `texto` to fit
+// in `largura` pixels; `fonte` itself when the text fits already.
+QFont fonteQueCabe(const QFont &fonte, const QString &texto, int largura);

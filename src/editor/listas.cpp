@@ -1,73 +1,118 @@
 #include "listas.h"
 
+#include "model/vetor35.h"
+#include "model/vocabulario.h"
+
 namespace listas {
 namespace {
 
-QStringList doisDigitos(int ultimo)
+QStringList numerosDasEntradas()
 {
     QStringList lista;
-    for (int i = 0; i <= ultimo; ++i)
-        lista << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return lista;
-}
-
-QStringList percentuais()
-{
-    QStringList lista{QStringLiteral("NP")};
-    for (int i = 0; i <= 10; ++i)
-        lista << QString::number(i * 10) + u'%';
+    for (int n : indices35())
+        lista << QString::number(n);
     return lista;
 }
 
 } // namespace
 
-QStringListModel *horas()
+const ListaFixa &entradas()
 {
-    static QStringListModel m({QStringLiteral("0"), QStringLiteral("1")});
-    return &m;
+    static const ListaFixa lista(numerosDasEntradas());
+    return lista;
 }
 
-QStringListModel *minutosAte59()
+const ListaFixa &modos()
 {
-    static QStringListModel m(doisDigitos(59));
-    return &m;
+    static const ListaFixa lista(vocabulario::modos());
+    return lista;
 }
 
-QStringListModel *minutosAte45()
+const ListaFixa &tiposEntrada()
 {
-    static QStringListModel m(doisDigitos(45));
-    return &m;
+    static const ListaFixa lista(vocabulario::tiposEntrada());
+    return lista;
 }
 
-QStringListModel *segundos()
+const ListaFixa &placas()
 {
-    return minutosAte59();
+    static const ListaFixa lista(vocabulario::placas());
+    return lista;
 }
 
-QStringListModel *acoes()
+const ListaFixa &horas()
 {
-    static QStringListModel m({QStringLiteral("A"), QStringLiteral("D")});
-    return &m;
+    static const ListaFixa lista(vocabulario::horas());
+    return lista;
 }
 
-QStringListModel *modulos()
+const ListaFixa &minutosAte59()
 {
-    static QStringListModel m({QStringLiteral("Rele"), QStringLiteral("Dimmer"),
-                               QStringLiteral("LED"), QStringLiteral("Cortina")});
-    return &m;
+    static const ListaFixa lista(vocabulario::minutosAte59());
+    return lista;
 }
 
-QStringListModel *soNP()
+const ListaFixa &minutosAte45()
 {
-    static QStringListModel m({QStringLiteral("NP")});
-    return &m;
+    static const ListaFixa lista(vocabulario::minutosAte45());
+    return lista;
 }
 
-QStringListModel *valores(const QString &modulo)
+const ListaFixa &segundos()
 {
-    static QStringListModel ligaDesliga({QStringLiteral("NP"), QStringLiteral("ON"), QStringLiteral("OFF")});
-    static QStringListModel niveis(percentuais());
-    return modulo == u"Rele" || modulo == u"Cortina" ? &ligaDesliga : &niveis;
+    static const ListaFixa lista(vocabulario::segundos());
+    return lista;
+}
+
+const ListaFixa &acoes()
+{
+    static const ListaFixa lista(vocabulario::acoes());
+    return lista;
+}
+
+const ListaFixa &modulos()
+{
+    static const ListaFixa lista(vocabulario::modulos());
+    return lista;
+}
+
+const ListaFixa &soNP()
+{
+    static const ListaFixa lista({vocabulario::ligaDesliga().constFirst()});
+    return lista;
+}
+
+const ListaFixa &valores(const QString &modulo)
+{
+    static const ListaFixa ligaDesliga(vocabulario::ligaDesliga());
+    static const ListaFixa percentuais(vocabulario::percentuais());
+    // The core decides which list a type gets; the answer is kept per type text,
+    // since a refresh asks it for 35 outputs.
+    static QHash<QString, const ListaFixa *> porModulo;
+    if (const ListaFixa *lista = porModulo.value(modulo))
+        return *lista;
+    if (porModulo.size() > 64)
+        porModulo.clear();
+    const ListaFixa *lista = vocabulario::valores(modulo) == ligaDesliga.itens() ? &ligaDesliga : &percentuais;
+    porModulo.insert(modulo, lista);
+    return *lista;
+}
+
+const ListaFixa &portasCom()
+{
+    static const ListaFixa lista([] {
+        QStringList nomes;
+        for (int n = 1; n <= 9; ++n)
+            nomes << QStringLiteral("COM%1").arg(n);
+        return nomes;
+    }());
+    return lista;
+}
+
+const ListaFixa &vazia()
+{
+    static const ListaFixa lista({});
+    return lista;
 }
 
 } // namespace listas

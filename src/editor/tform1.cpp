@@ -4,6 +4,8 @@
 #include "fonte.h"
 #include "listas.h"
 
+#include "download/avisos.h"
+
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -53,10 +55,10 @@ void TForm1::criarControles()
         auto *caixa = new CaixaCombinacao(this);
         caixa->setObjectName(QStringLiteral("cmbModulo%1").arg(n));
         caixa->setGeometry(c.caixa, topo, 89, 21);
-        caixa->setMaxVisibleItems(8);
         caixa->usarLista(listas::modulos());
         caixa->definirTexto(QStringLiteral("Rele"));
         caixa->installEventFilter(this);
+        caixa->verificarCom([n](const QString &tipo) { return avisos::doModulo(n, tipo); });
         m_cmbModulo[n] = caixa;
     }
     m_btnSair = new QPushButton(QStringLiteral("Salvar e Fechar Janela"), this);
@@ -99,10 +101,13 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
         CaixaCombinacao *caixa = m_cmbModulo[n];
         if (caixa != objeto)
             continue;
-        // The output's name first; a tooltip the box has of its own follows it.
+        // The output's name first; a tooltip the box has of its own follows it, then
+        // the reason of a type that no list offers.
         QString texto = m_nomeDaSaida(n);
         if (!caixa->toolTip().isEmpty())
             texto += u'\n' + caixa->toolTip();
+        if (const std::optional<QString> aviso = caixa->aviso())
+            texto += u'\n' + *aviso;
         QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), texto, caixa);
         return true;
     }

@@ -50,7 +50,12 @@ void TformComboBox::definirJanelaModulos(TForm1 *form1)
 template <typename Sinal, typename Emissor>
 void TformComboBox::aoSinal(Emissor *emissor, Sinal sinal, std::function<void()> regra)
 {
-    connect(emissor, sinal, this, [this, regra = std::move(regra)] { m_relatorio.executar(regra); });
+    connect(emissor, sinal, this, [this, regra = std::move(regra)] {
+        m_relatorio.executar([&] {
+            regra();
+            m_ui.mostrarAvisos(m_projeto);
+        });
+    });
 }
 
 void TformComboBox::ligarRegras()
@@ -146,6 +151,7 @@ void TformComboBox::atualizarEntrada()
     m_ui.cmbTipoEntrada->definirTexto(m_projeto.TipoEntrada[k]);
     if (m_ui.Local->text() != m_projeto.NomeLocal[k])
         m_ui.Local->setText(m_projeto.NomeLocal[k]);
+    m_ui.mostrarAvisos(m_projeto);
 }
 
 void TformComboBox::atualizarValores()
@@ -153,6 +159,7 @@ void TformComboBox::atualizarValores()
     const int k = entradaSelecionada();
     for (int n : indices35())
         m_ui.cmbSaida[n]->definirTexto(m_projeto.Saida[k][n]);
+    m_ui.mostrarAvisos(m_projeto);
 }
 
 void TformComboBox::cmbOpcoesChange()

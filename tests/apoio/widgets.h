@@ -1,47 +1,69 @@
 #pragma once
 
 #include "editor/caixa_combinacao.h"
+#include "editor/campo_texto.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
-// Drives the real widgets as a user would: keystrokes, picks and clicks.
+// Drives the real widgets as a user would: focus, keystrokes, picks and clicks.
 namespace usuario {
 
-// Gives the box the focus by keyboard, as Tab does.
+// The real widget of type T that a control shows while it has the focus, if any.
+template <typename T>
+T *real(QWidget *controle)
+{
+    for (T *w : controle->findChildren<T *>()) {
+        if (w->isVisibleTo(controle))
+            return w;
+    }
+    return nullptr;
+}
+
+// The line edit in which the user types: the box's or the name field's own while it
+// has the focus, or the widget itself.
+inline QLineEdit *linha(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(w))
+        return l;
+    return real<QLineEdit>(w);
+}
+
+// Gives the control the focus by keyboard, as Tab does.
 inline void focar(QWidget *w)
 {
     w->setFocus(Qt::TabFocusReason);
 }
 
-// Selects the box's whole text and types `texto` over it, one key at a time.
-inline void substituir(CaixaCombinacao *c, const QString &texto)
+// Selects the control's whole text (Ctrl+A) and types `texto` over it, one key at a time.
+inline void substituir(QWidget *w, const QString &texto)
 {
-    focar(c);
-    c->campo()->selectAll();
-    QTest::keyClicks(c->campo(), texto);
+    focar(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, texto);
 }
 
-// Types at the end of the box's text.
-inline void digitar(CaixaCombinacao *c, const QString &texto)
+// Types at the end of the control's text.
+inline void digitar(QWidget *w, const QString &texto)
 {
-    focar(c);
-    c->campo()->end(false);
-    QTest::keyClicks(c->campo(), texto);
+    focar(w);
+    QTest::keyClick(w, Qt::Key_End);
+    QTest::keyClicks(w, texto);
 }
 
-inline void tecla(CaixaCombinacao *c, Qt::Key k)
+inline void tecla(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = {})
 {
-    QTest::keyClick(c->campo(), k);
+    QTest::keyClick(w, k, m);
 }
 
-// Clears the box's text: select all, Backspace.
-inline void apagar(CaixaCombinacao *c)
+// Clears the control's text: select all, Backspace.
+inline void apagar(QWidget *w)
 {
-    focar(c);
-    c->campo()->selectAll();
-    QTest::keyClick(c->campo(), Qt::Key_Backspace);
+    focar(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
 }
 
 // Clicks the box's arrow, moves to the item `texto` in the open list and presses
@@ -49,15 +71,18 @@ inline void apagar(CaixaCombinacao *c)
 inline bool escolher(CaixaCombinacao *c, const QString &texto)
 {
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, c->height() / 2));
-    QAbstractItemView *lista = c->view();
+    QComboBox *caixa = real<QComboBox>(c);
+    if (!caixa)
+        return false;
+    QAbstractItemView *lista = caixa->view();
     if (!lista->isVisible())
-        c->showPopup();
-    const int i = c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        caixa->showPopup();
+    const int i = caixa->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i < 0) {
-        c->hidePopup();
+        caixa->hidePopup();
         return false;
     }
-    lista->setCurrentIndex(lista->model()->index(i, c->modelColumn(), lista->rootIndex()));
+    lista->setCurrentIndex(lista->model()->index(i, caixa->modelColumn(), lista->rootIndex()));
     QTest::keyClick(lista, Qt::Key_Return);
     return !lista->isVisible();
 }

@@ -1,0 +1,251 @@
+#include "controle_sob_demanda.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QToolTip>
+
+namespace {
+
+// Whether `objeto` is `dono` or belongs to it (a popup is a window of its own, which
+// QWidget::isAncestorOf() does not cross).
+bool ehDe(const QObject *objeto, const QObject *dono)
+{
+    for (; objeto; objeto = objeto->parent()) {
+        if (objeto == dono)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ControleSobDemanda::ControleSobDemanda(QWidget *parent) : Celula(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ControleSobDemanda::acordar()
+{
+    if (m_real)
+        return;
+    m_real = criarReal();
+    m_real->setGeometry(rect());
+    // The real widget's focus is this control's: it draws itself focused, and every
+    // setFocus() of its own lands here.
+    m_real->setFocusProxy(this);
+    deixarAosVizinhos();
+    pintadaPeloPainel(false);
+    m_real->show();
+    repintar();
+}
+
+// A control created after this one and overlapping it stands above it. The panel
+// draws that neighbour's picture under the real widgets, which Qt paints after the
+// panel: the real widget leaves the neighbour's pixels alone, so that the overlap
+// looks the same with the real widget as without it.
+void ControleSobDemanda::deixarAosVizinhos()
+{
+    if (!painel())
+        return;
+    QRegion visivel(rect());
+    bool depois = false;
+    for (QObject *irmao : parentWidget()->children()) {
+        auto *celula = qobject_cast<Celula *>(irmao);
+        if (celula == this)
+            depois = true;
+        else if (depois && celula && !celula->isHidden())
+            visivel -= celula->geometry().translated(-pos());
+    }
+    if (visivel != QRegion(rect()))
+        m_real->setMask(visivel);
+}
+
+void ControleSobDemanda::adormecer()
+{
+    if (!m_real)
+        return;
+    aoAdormecer();
+    QWidget *real = std::exchange(m_real, nullptr);
+    real->disconnect(this);
+    real->hide();
+    // It may be on the stack (the focus can leave from inside its handlers).
+    real->deleteLater();
+    pintadaPeloPainel(true);
+    repintar();
+}
+
+bool ControleSobDemanda::event(QEvent *evento)
+{
+    switch (evento->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        acordar();
+        aoReceberFoco(motivo);
+        if (m_real)
+            entregar(evento);
+        return true;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (m_real)
+            entregar(evento);
+        // The list of a box is a popup: while it is open the focus goes to it and
+        // back (QComboBox gives its list the focus after opening it).
+        const bool listaAberta = m_real && ehDe(QApplication::activePopupWidget(), m_real);
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !listaAberta)
+            adormecer();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        // Tab and Backtab move the focus from here, never from inside the real widget.
+        const bool tab = (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+                         && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (tab)
+            break;
+        if (teclaPropria(tecla))
+            return true;
+        if (m_real) {
+            entregar(evento);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+        if (m_real) {
+            entregar(evento);
+            return true;
+        }
+        break;
+    case QEvent::ToolTip: {
+        const QString texto = dica();
+        if (texto.isEmpty()) {
+            evento->ignore();
+            return true;
+        }
+        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), texto, this);
+        return true;
+    }
+    default:
+        break;
+    }
+    return Celula::event(evento);
+}
+
+QVariant ControleSobDemanda::inputMethodQuery(Qt::InputMethodQuery consulta) const
+{
+    return m_real ? m_real->inputMethodQuery(consulta) : QWidget::inputMethodQuery(consulta);
+}
+
+void ControleSobDemanda::resizeEvent(QResizeEvent *evento)
+{
+    if (m_real)
+        m_real->setGeometry(rect());
+    Celula::resizeEvent(evento);
+}
+
+// A press on the control lands here before the real widget exists (or when it is
+// sent to the control itself); the real widget's part under the pointer gets it and
+// the moves and the release that follow it.
+bool ControleSobDemanda::repassarMouse(QMouseEvent *evento)
+{
+    if (m_repassando || !m_alvoDoMouse)
+        return false;
+    QWidget *alvo = m_alvoDoMouse;
+    const QPointF ponto = alvo->mapFrom(this, evento->position());
+    QMouseEvent copia(evento->type(), ponto, evento->scenePosition(), evento->globalPosition(),
+                      evento->button(), evento->buttons(), evento->modifiers(), evento->pointingDevice());
+    m_repassando = true;
+    QCoreApplication::sendEvent(alvo, &copia);
+    m_repassando = false;
+    evento->setAccepted(copia.isAccepted());
+    return true;
+}
+
+void ControleSobDemanda::mousePressEvent(QMouseEvent *evento)
+{
+    if (m_repassando) {
+        evento->ignore();
+        return;
+    }
+    if (!m_real) {
+        setFocus(Qt::MouseFocusReason);
+        // In a window that is not active the focus comes with the window's
+        // activation; the click reaches the real widget all the same.
+        acordar();
+    }
+    m_alvoDoMouse = nullptr;
+    if (m_real) {
+        QWidget *parte = m_real->childAt(m_real->mapFrom(this, evento->position().toPoint()));
+        m_alvoDoMouse = parte ? parte : m_real;
+    }
+    if (!repassarMouse(evento))
+        evento->ignore();
+}
+
+void ControleSobDemanda::mouseMoveEvent(QMouseEvent *evento)
+{
+    if (!repassarMouse(evento))
+        evento->ignore();
+}
+
+void ControleSobDemanda::mouseReleaseEvent(QMouseEvent *evento)
+{
+    const bool repassado = repassarMouse(evento);
+    if (!m_repassando)
+        m_alvoDoMouse = nullptr;
+    if (!repassado)
+        evento->ignore();
+}
+
+void ControleSobDemanda::mouseDoubleClickEvent(QMouseEvent *evento)
+{
+    if (!repassarMouse(evento))
+        evento->ignore();
+}
+
+void ControleSobDemanda::wheelEvent(QWheelEvent *evento)
+{
+    // The wheel changes only the control that has the focus, never one the pointer
+    // passes over.
+    if (m_real && hasFocus())
+        rodaComFoco(evento);
+    else
+        evento->ignore();
+}
+
+bool ControleSobDemanda::recebeTab(const QWidget &w) const
+{
+    const QWidget *destino = &w;
+    while (destino->focusProxy())
+        destino = destino->focusProxy();
+    const Qt::FocusPolicy exigida =
+        QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls ? Qt::TabFocus
+                                                                                      : Qt::StrongFocus;
+    return (destino->focusPolicy() & exigida) == exigida && destino->isEnabled() && w.isEnabled()
+           && w.isVisibleTo(window()) && destino != this;
+}
+
+// Qt looks for the next control from the focus widget's place in the window's focus
+// chain; the real widget, created late, sits at the end of that chain. The search
+// starts here instead and passes over this control's own children.
+bool ControleSobDemanda::focusNextPrevChild(bool proximo)
+{
+    QWidget *w = this;
+    for (;;) {
+        w = proximo ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == this || !w)
+            return true;
+        if (!isAncestorOf(w) && w->window() == window() && recebeTab(*w))
+            break;
+    }
+    w->setFocus(proximo ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

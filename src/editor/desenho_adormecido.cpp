@@ -1,0 +1,86 @@
+#include "desenho_adormecido.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QWidget>
+
+namespace desenhoAdormecido {
+namespace {
+
+constexpr int MargemDaLinha = 2; // QLineEdit's own margin inside its contents
+
+// The state a widget of w's window has without the focus and the pointer.
+void semFoco(QStyleOption &opcao)
+{
+    opcao.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_KeyboardFocusChange);
+}
+
+// QLineEdit::paintEvent for a line edit at `area` with no text margins, its cursor
+// at the start and no selection.
+void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area, int moldura,
+           const QString &texto, std::optional<QColor> cor)
+{
+    QStyleOptionFrame painel;
+    painel.initFrom(&w);
+    semFoco(painel);
+    painel.rect = area;
+    painel.lineWidth = moldura;
+    painel.midLineWidth = 0;
+    painel.state |= QStyle::State_Sunken;
+    painel.features = QStyleOptionFrame::None;
+    estilo.drawPrimitive(QStyle::PE_PanelLineEdit, &painel, &pintor, &w);
+
+    const QRect conteudo = estilo.subElementRect(QStyle::SE_LineEditContents, &painel, &w);
+    const QFontMetrics fm(w.font());
+    const int topo = conteudo.y() + (conteudo.height() - fm.height() + 1) / 2;
+    pintor.save();
+    pintor.setClipRect(conteudo.intersected(area));
+    pintor.setPen(cor ? *cor : painel.palette.text().color());
+    pintor.drawText(QPoint(conteudo.x() + MargemDaLinha, topo + fm.ascent()), texto);
+    pintor.restore();
+}
+
+} // namespace
+
+void caixa(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, bool editavel,
+           std::optional<QColor> cor)
+{
+    // QComboBox::initStyleOption and paintEvent, without focus, hover or open list.
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(&w);
+    semFoco(opcao);
+    opcao.editable = editavel;
+    opcao.frame = true;
+    opcao.subControls = QStyle::SC_All;
+    opcao.activeSubControls = QStyle::SC_None;
+    opcao.currentText = texto;
+    const int icone = estilo.pixelMetric(QStyle::PM_SmallIconSize, nullptr, &w);
+    opcao.iconSize = QSize(icone, icone);
+    if (cor && !editavel)
+        opcao.palette.setColor(QPalette::ButtonText, *cor);
+    pintor.setPen(opcao.palette.color(QPalette::Text));
+    estilo.drawComplexControl(QStyle::CC_ComboBox, &opcao, &pintor, &w);
+    estilo.drawControl(QStyle::CE_ComboBoxLabel, &opcao, &pintor, &w);
+    if (!editavel)
+        return;
+    // The line edit that QComboBox places over its edit field.
+    const QRect campo = estilo.subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &w);
+    pintor.save();
+    pintor.translate(campo.topLeft());
+    pintor.setClipRect(QRect(QPoint(), campo.size()));
+    linha(pintor, w, estilo, QRect(QPoint(), campo.size()), 0, texto, cor);
+    pintor.restore();
+}
+
+void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto)
+{
+    QStyleOptionFrame medida;
+    medida.initFrom(&w);
+    const int moldura = estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, &medida, &w);
+    linha(pintor, w, estilo, w.rect(), moldura, texto, std::nullopt);
+}
+
+} // namespace desenhoAdormecido

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+class QStyle;
+class QWidget;
+
+// How the real widgets draw themselves without the focus, for a control that shows
+// a picture until it takes the focus: the same style calls with the same options, so
+// that nobody sees the change when the real widget takes over.
+namespace desenhoAdormecido {
+
+// An editable QComboBox of w's size with its frameless QLineEdit in the edit field,
+// or (not editable) a list-only QComboBox, showing `texto`; `cor` replaces the
+// text's colour.
+void caixa(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, bool editavel,
+           std::optional<QColor> cor);
+
+// A framed QLineEdit of w's size showing `texto` from its start.
+void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto);
+
+} // namespace desenhoAdormecido
