@@ -164,7 +164,7 @@ void TstEditor::seletor()
     }
     QCOMPARE(ui().erros, erros);
     QCOMPARE(c().cmbSegundos[1]->texto(), QStringLiteral("%1").arg(mostrada, 2, 10, QLatin1Char('0')));
-    QCOMPARE(c().Local->text(), u"Cena %1"_s.arg(mostrada));
+    QCOMPARE(c().Local->texto(), u"Cena %1"_s.arg(mostrada));
 }
 
 void TstEditor::edicaoAtingeSoACelula_data()
@@ -212,7 +212,7 @@ void TstEditor::seletorInvalidoNaoGrava()
     QVERIFY(escolher(c().cmbHoras[3], u"1"_s));
     substituir(c().cmbSegundos[3], u"30"_s);
     QVERIFY(escolher(c().cmbModoEntrada, u"Ativar/Desativar"_s));
-    QTest::keyClicks(c().Local, u"x"_s);
+    digitar(c().Local, u"x"_s);
     QVERIFY(p() == antes);
     QCOMPARE(ui().erros, QStringList(4, u"Range check error."_s));
     // The hours edit failed before the minute rule: the list is still 00 to 59.
@@ -325,20 +325,19 @@ void TstEditor::camposDaEntrada()
     substituir(c().cmbOpcoes, u"5"_s);
     QVERIFY(escolher(c().cmbModoEntrada, u"Ativar/Desativar"_s));
     substituir(c().cmbTipoEntrada, u"Outro"_s);
-    c().Local->selectAll();
-    QTest::keyClicks(c().Local, u"Sala"_s);
+    substituir(c().Local, u"Sala"_s);
     QCOMPARE(p().NomeLocal[5], u"Sala");
-    QTest::keyClick(c().Local, Qt::Key_Backspace);
+    tecla(c().Local, Qt::Key_Backspace);
     QCOMPARE(p().NomeLocal[5], u"Sal");
     QCOMPARE(p().Modo[5], u"Ativar/Desativar");
     QCOMPARE(p().TipoEntrada[5], u"Outro");
 
     substituir(c().cmbOpcoes, u"6"_s);
-    QCOMPARE(c().Local->text(), u"Cena");
+    QCOMPARE(c().Local->texto(), u"Cena");
     QCOMPARE(c().cmbModoEntrada->texto(), u"Ativar");
     QCOMPARE(c().cmbTipoEntrada->texto(), u"Pulso NA");
     substituir(c().cmbOpcoes, u"5"_s);
-    QCOMPARE(c().Local->text(), u"Sal");
+    QCOMPARE(c().Local->texto(), u"Sal");
     QCOMPARE(c().cmbModoEntrada->texto(), u"Ativar/Desativar");
     QCOMPARE(c().cmbTipoEntrada->texto(), u"Outro");
     QCOMPARE(p().NomeLocal[6], u"Cena");
@@ -553,11 +552,11 @@ void TstEditor::seletorPassaDaEntradaMostrada()
     substituir(c().cmbOpcoes, u"20"_s);
     tecla(c().cmbOpcoes, Qt::Key_Down);
     QCOMPARE(c().cmbOpcoes->texto(), u"21");
-    QCOMPARE(c().Local->text(), u"Cena 21");
+    QCOMPARE(c().Local->texto(), u"Cena 21");
     tecla(c().cmbOpcoes, Qt::Key_Up);
     tecla(c().cmbOpcoes, Qt::Key_Up);
     QCOMPARE(c().cmbOpcoes->texto(), u"19");
-    QCOMPARE(c().Local->text(), u"Cena 19");
+    QCOMPARE(c().Local->texto(), u"Cena 19");
     // A box without the focus ignores the wheel.
     girarRoda(c().cmbMinutos[1], -1);
     QCOMPARE(c().cmbMinutos[1]->texto(), u"00");

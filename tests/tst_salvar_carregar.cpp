@@ -248,8 +248,7 @@ void TstSalvarCarregar::salvarMudarCarregar()
     QVERIFY(escolher(m_j->c().cmbHoras[9], u"1"_s));
     substituir(m_j->c().cmbSegundos[9], u"15"_s);
     QVERIFY(escolher(m_j->c().cmbTipoEntrada, u"Transicao"_s));
-    m_j->c().Local->selectAll();
-    QTest::keyClicks(m_j->c().Local, u"Jantar"_s);
+    substituir(m_j->c().Local, u"Jantar"_s);
     substituir(m_j->c().Edit[9], u"Abajur"_s);
     p().Modulo[11] = u"LED"_s;
     QVERIFY(escolher(m_j->c().cmbPlaca, u"4"_s));
@@ -261,7 +260,7 @@ void TstSalvarCarregar::salvarMudarCarregar()
     QVERIFY(escolher(m_j->c().cmbSaida[9], u"NP"_s));
     QVERIFY(escolher(m_j->c().cmbHoras[9], u"0"_s));
     QVERIFY(escolher(m_j->c().cmbTipoEntrada, u"Pulso NA"_s));
-    m_j->c().Local->setText(u"x"_s);
+    m_j->c().Local->definirTexto(u"x"_s);
     m_j->c().Edit[9]->definirTexto(u"y"_s);
     p().Modulo[11] = u"Rele"_s;
     QVERIFY(escolher(m_j->c().cmbPlaca, u"2"_s));
@@ -277,7 +276,7 @@ void TstSalvarCarregar::salvarMudarCarregar()
     QCOMPARE(m_j->c().cmbSaida[9]->texto(), u"OFF");
     QCOMPARE(m_j->c().cmbHoras[9]->texto(), u"1");
     QCOMPARE(m_j->c().cmbSegundos[9]->texto(), u"15");
-    QCOMPARE(m_j->c().Local->text(), u"Jantar");
+    QCOMPARE(m_j->c().Local->texto(), u"Jantar");
     QCOMPARE(m_j->c().Edit[9]->texto(), u"Abajur");
     QCOMPARE(m_j->c().Label1->text(), caminho);
     QVERIFY(ui().erros.isEmpty());
@@ -296,7 +295,7 @@ void TstSalvarCarregar::carregarMantemAEntradaMostrada()
     carregar();
     QCOMPARE(m_j->c().cmbOpcoes->texto(), u"7");
     QCOMPARE(m_j->c().cmbSaida[1]->texto(), u"ON");
-    QCOMPARE(m_j->c().Local->text(), u"Sete");
+    QCOMPARE(m_j->c().Local->texto(), u"Sete");
     QCOMPARE(m_j->c().Edit[2]->texto(), u"Corredor");
     QCOMPARE(placa(), u"6");
     QVERIFY(p().Ja_Salvo);

@@ -1,38 +1,73 @@
 #pragma once
 
-#include <QPixmap>
+#include <QHash>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
-#include <functional>
+#include <memory>
 
-class QPainter;
+class Celula;
 class QWidget;
 
 // Pictures of controls as they look without the focus, kept by everything that
-// changes a pixel: what the control is, its text, size, colour group, style,
-// palette, font and pixel ratio. The editor's boxes show about eighty texts, so a
-// refresh of the main window is a copy of pictures, not a layout of texts.
+// changes a pixel: what the control is, its size, colour group, warning mark, style,
+// palette, font, pixel ratio and text. The editor's boxes show about eighty texts, so
+// a refresh of the main window is a copy of pictures, not a layout of texts.
 namespace cacheDeCelulas {
 
 enum class Tipo { CaixaEditavel, CaixaSomenteLista, Campo, Rotulo };
 
-// What a widget contributes to the key besides its text: worked out once and kept by
-// the widget until its style, palette or font changes (QFont::key() is slow).
-struct Aparencia
-{
-    const void *estilo = nullptr;
-    qint64 paleta = 0;
-    QString fonte;
-};
+// What a widget contributes to the key besides its text and state: its style, the
+// colours of its palette and its font, as one number that all widgets that look
+// alike share. Worked out once and kept by the widget until one of them changes
+// (QFont::key() and the palette's colours are slow to compare on every paint).
+using Aparencia = int;
 Aparencia aparenciaDe(const QWidget &w, const void *estilo);
 
-// The picture of `w` for `texto`, drawn by `desenhar` (onto a transparent picture)
-// when it is not kept yet. `destaque` marks a text drawn in
-// the warning colour.
-QPixmap obter(const QWidget &w, Tipo tipo, const Aparencia &aparencia, const QString &texto, bool destaque,
-              const std::function<void(QPainter &)> &desenhar);
+// Everything of the key but the text.
+struct Estado
+{
+    Tipo tipo = Tipo::Rotulo;
+    QSize tamanho;
+    int grupo = 0;
+    bool destaque = false;
+    Aparencia aparencia = -1;
+    qreal razao = 1;
 
-// Forgets every picture (the tests compare fresh drawings).
+    bool operator==(const Estado &) const = default;
+};
+size_t qHash(const Estado &e, size_t semente = 0);
+
+// A control's picture twice, both premultiplied 32-bit images: as drawn (transparent
+// where the control is), and laid on the window's colour, which is copied as it is
+// where nothing else lies under the control.
+struct Figura
+{
+    QImage transparente;
+    QImage opaca;
+};
+using FiguraGuardada = std::shared_ptr<const Figura>;
+
+// The pictures of one state, by text.
+class Gaveta
+{
+public:
+    explicit Gaveta(const Estado &estado) : m_estado(estado) {}
+
+    // The picture of `celula` for `texto`, drawn by the cell when it is not kept yet.
+    FiguraGuardada obter(Celula &celula, const QString &texto);
+    void esvaziar() { m_figuras.clear(); }
+
+private:
+    Estado m_estado;
+    QHash<QString, FiguraGuardada> m_figuras;
+};
+
+// The drawer of `estado`, made on first use and kept until the application ends.
+Gaveta &gavetaDe(const Estado &estado);
+
+// Forgets every picture (the drawers stay).
 void esvaziar();
 
 } // namespace cacheDeCelulas

@@ -56,7 +56,7 @@ CaixaCombinacao::Real *CaixaCombinacao::caixaReal() const
 QWidget *CaixaCombinacao::criarReal()
 {
     auto *caixa = new Real(this);
-    QStyle *estilo = estiloDaCaixa(style());
+    QStyle *estilo = estiloDaFigura();
     caixa->setStyle(estilo);
     caixa->setMaxVisibleItems(m_itensVisiveis);
     caixa->setInsertPolicy(QComboBox::NoInsert);
@@ -134,16 +134,14 @@ void CaixaCombinacao::mudarTexto(const QString &texto)
         if (QLineEdit *linha = caixa->lineEdit(); linha && linha->text() != m_texto)
             linha->setText(m_texto);
     }
-    if (m_verificar)
-        definirAviso(m_verificar(m_texto));
+    verificar();
     repintar();
 }
 
 void CaixaCombinacao::aoEscolher(int indice)
 {
     m_texto = m_lista->item(indice);
-    if (m_verificar)
-        definirAviso(m_verificar(m_texto));
+    verificar();
     emit alteradaPeloUsuario();
 }
 
@@ -164,8 +162,7 @@ void CaixaCombinacao::aoDigitar(const QString &digitado)
     if (novo == m_texto)
         return;
     m_texto = novo;
-    if (m_verificar)
-        definirAviso(m_verificar(m_texto));
+    verificar();
     emit alteradaPeloUsuario();
 }
 
@@ -271,20 +268,33 @@ void CaixaCombinacao::definirItensVisiveis(int quantos)
         caixa->setMaxVisibleItems(quantos);
 }
 
-void CaixaCombinacao::definirAviso(const std::optional<QString> &aviso)
+void CaixaCombinacao::definirAviso(std::function<QString()> motivo)
 {
-    if (aviso == m_aviso)
+    const bool antes = foraDaLista();
+    m_motivo = std::move(motivo);
+    if (foraDaLista() == antes)
         return;
-    m_aviso = aviso;
     aplicarAviso();
-    repintar();
+    mudouEstado();
+}
+
+std::optional<QString> CaixaCombinacao::aviso() const
+{
+    return m_motivo ? std::optional<QString>(m_motivo()) : std::nullopt;
 }
 
 void CaixaCombinacao::verificarCom(std::function<std::optional<QString>(const QString &)> verificar)
 {
     m_verificar = std::move(verificar);
-    if (m_verificar)
-        definirAviso(m_verificar(m_texto));
+    this->verificar();
+}
+
+void CaixaCombinacao::verificar()
+{
+    if (!m_verificar)
+        return;
+    std::optional<QString> motivo = m_verificar(m_texto);
+    definirAviso(motivo ? std::function<QString()>([motivo = *motivo] { return motivo; }) : nullptr);
 }
 
 void CaixaCombinacao::aplicarAviso()
@@ -293,7 +303,7 @@ void CaixaCombinacao::aplicarAviso()
     if (!caixa || !caixa->lineEdit())
         return;
     QPalette paleta;
-    if (m_aviso)
+    if (foraDaLista())
         paleta.setColor(QPalette::Text, corDoAviso());
     caixa->lineEdit()->setPalette(paleta);
 }
@@ -301,20 +311,39 @@ void CaixaCombinacao::aplicarAviso()
 QString CaixaCombinacao::dica() const
 {
     const QString propria = toolTip();
-    if (!m_aviso)
+    if (!m_motivo)
         return propria;
-    return propria.isEmpty() ? *m_aviso : propria + u'\n' + *m_aviso;
+    const QString motivo = m_motivo();
+    return propria.isEmpty() ? motivo : propria + u'\n' + motivo;
 }
 
-QPixmap CaixaCombinacao::desenharFigura()
+cacheDeCelulas::Tipo CaixaCombinacao::tipoDaFigura() const
 {
-    if (real())
-        return {};
-    QStyle *estilo = estiloDaCaixa(style());
-    const auto tipo = editavel() ? cacheDeCelulas::Tipo::CaixaEditavel : cacheDeCelulas::Tipo::CaixaSomenteLista;
-    const std::optional<QColor> cor = m_aviso ? std::optional<QColor>(corDoAviso()) : std::nullopt;
-    return cacheDeCelulas::obter(*this, tipo, aparencia(estilo), m_texto, m_aviso.has_value(),
-                                 [&](QPainter &pintor) {
-                                     desenhoAdormecido::caixa(pintor, *this, *estilo, m_texto, editavel(), cor);
-                                 });
+    return editavel() ? cacheDeCelulas::Tipo::CaixaEditavel : cacheDeCelulas::Tipo::CaixaSomenteLista;
+}
+
+QStyle *CaixaCombinacao::estiloDaFigura() const
+{
+    if (!m_estilo)
+        m_estilo = estiloDaCaixa(style());
+    return m_estilo;
+}
+
+void CaixaCombinacao::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::StyleChange) {
+        m_estilo = nullptr;
+        if (Real *caixa = caixaReal()) {
+            caixa->setStyle(estiloDaFigura());
+            if (QLineEdit *linha = caixa->lineEdit())
+                linha->setStyle(estiloDaFigura());
+        }
+    }
+    ControleSobDemanda::changeEvent(evento);
+}
+
+void CaixaCombinacao::desenharFigura(QPainter &pintor)
+{
+    const std::optional<QColor> cor = foraDaLista() ? std::optional<QColor>(corDoAviso()) : std::nullopt;
+    desenhoAdormecido::caixa(pintor, *this, *estiloDaFigura(), m_texto, editavel(), cor);
 }

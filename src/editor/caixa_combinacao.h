@@ -45,11 +45,15 @@ public:
     void definirItensVisiveis(int quantos);
     int itensVisiveis() const { return m_itensVisiveis; }
 
-    // Draws the text in red with `aviso` as its tooltip; std::nullopt draws it as usual.
-    void definirAviso(const std::optional<QString> &aviso);
-    std::optional<QString> aviso() const { return m_aviso; }
+    // Marks the text as one that no list of the box offers: drawn in red, with the
+    // sentence `motivo` gives as its tooltip (made only when it is shown). An empty
+    // function removes the mark.
+    void definirAviso(std::function<QString()> motivo);
+    bool foraDaLista() const { return bool(m_motivo); }
+    // The mark's sentence, if the text is marked.
+    std::optional<QString> aviso() const;
     // Gives every new text of the box, the user's and the program's, to `verificar`,
-    // whose answer becomes the box's warning.
+    // whose answer (a sentence or none) marks the box.
     void verificarCom(std::function<std::optional<QString>(const QString &)> verificar);
 
 signals:
@@ -66,7 +70,12 @@ protected:
     bool teclaPropria(QKeyEvent *tecla) override;
     void rodaComFoco(QWheelEvent *evento) override;
     QString dica() const override;
-    QPixmap desenharFigura() override;
+    void changeEvent(QEvent *evento) override;
+    cacheDeCelulas::Tipo tipoDaFigura() const override;
+    QString textoDaFigura() const override { return m_texto; }
+    bool destaqueDaFigura() const override { return foraDaLista(); }
+    QStyle *estiloDaFigura() const override;
+    void desenharFigura(QPainter &pintor) override;
 
 private:
     class Real;
@@ -80,6 +89,7 @@ private:
     void passo(int sentido);
     void mudarTexto(const QString &texto);
     void recarregarItens();
+    void verificar();
     void aplicarAviso();
 
     Modo m_modo;
@@ -88,7 +98,8 @@ private:
     std::unique_ptr<ListaFixa> m_listaPropria; // the items fetched by m_fonteDeItens
     std::function<QStringList()> m_fonteDeItens;
     int m_itensVisiveis = 8;
-    std::optional<QString> m_aviso;
+    std::function<QString()> m_motivo;
     std::function<std::optional<QString>(const QString &)> m_verificar;
     bool m_digitando = false; // the key being handled types a character
+    mutable QStyle *m_estilo = nullptr; // estiloDaCaixa(style()), until the style changes
 };

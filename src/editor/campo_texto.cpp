@@ -46,10 +46,7 @@ bool CampoTexto::entregar(QEvent *evento)
     return static_cast<QLineEdit *>(real())->event(evento);
 }
 
-QPixmap CampoTexto::desenharFigura()
+void CampoTexto::desenharFigura(QPainter &pintor)
 {
-    if (real())
-        return {};
-    return cacheDeCelulas::obter(*this, cacheDeCelulas::Tipo::Campo, aparencia(style()), m_texto, false,
-                                 [this](QPainter &pintor) { desenhoAdormecido::campo(pintor, *this, *style(), m_texto); });
+    desenhoAdormecido::campo(pintor, *this, *style(), m_texto);
 }

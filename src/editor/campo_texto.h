@@ -21,7 +21,9 @@ signals:
 protected:
     QWidget *criarReal() override;
     bool entregar(QEvent *evento) override;
-    QPixmap desenharFigura() override;
+    cacheDeCelulas::Tipo tipoDaFigura() const override { return cacheDeCelulas::Tipo::Campo; }
+    QString textoDaFigura() const override { return m_texto; }
+    void desenharFigura(QPainter &pintor) override;
 
 private:
     void aoMudarNaLinha(const QString &texto);

@@ -16,13 +16,37 @@ void Celula::pintadaPeloPainel(bool sim)
         setUpdatesEnabled(!sim);
 }
 
-QPixmap Celula::figura()
+QStyle *Celula::estiloDaFigura() const
 {
-    if (!m_figuraValida) {
-        m_figura = desenharFigura();
-        m_figuraValida = true;
+    return style();
+}
+
+const cacheDeCelulas::Figura *Celula::figura()
+{
+    if (m_figuraValida)
+        return m_figura.get();
+    m_figuraValida = true;
+    if (!temFigura()) {
+        m_figura.reset();
+        return nullptr;
     }
-    return m_figura;
+    if (!m_gaveta) {
+        const QStyle *estilo = estiloDaFigura();
+        if (!m_aparencia || m_estiloDaAparencia != estilo) {
+            m_aparencia = cacheDeCelulas::aparenciaDe(*this, estilo);
+            m_estiloDaAparencia = estilo;
+        }
+        m_gaveta = &cacheDeCelulas::gavetaDe({tipoDaFigura(), size(), int(palette().currentColorGroup()),
+                                              destaqueDaFigura(), *m_aparencia, devicePixelRatioF()});
+    }
+    m_figura = m_gaveta->obter(*this, textoDaFigura());
+    return m_figura.get();
+}
+
+void Celula::mudouEstado()
+{
+    m_gaveta = nullptr;
+    repintar();
 }
 
 void Celula::repintar()
@@ -34,23 +58,19 @@ void Celula::repintar()
         update();
 }
 
-const cacheDeCelulas::Aparencia &Celula::aparencia(const void *estilo)
-{
-    if (!m_aparencia || m_aparencia->estilo != estilo)
-        m_aparencia = cacheDeCelulas::aparenciaDe(*this, estilo);
-    return *m_aparencia;
-}
-
 bool Celula::event(QEvent *evento)
 {
     switch (evento->type()) {
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
         // The colour group follows the window's activation.
-        repintar();
-        break;
     case QEvent::ScreenChangeInternal:
-        repintar();
+        mudouEstado();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (m_painel)
+            m_painel->arranjoMudou();
         break;
     default:
         break;
@@ -65,11 +85,11 @@ void Celula::changeEvent(QEvent *evento)
     case QEvent::FontChange:
     case QEvent::StyleChange:
         m_aparencia.reset();
-        repintar();
+        mudouEstado();
         break;
     case QEvent::EnabledChange:
     case QEvent::LayoutDirectionChange:
-        repintar();
+        mudouEstado();
         break;
     default:
         break;
@@ -79,14 +99,22 @@ void Celula::changeEvent(QEvent *evento)
 
 void Celula::resizeEvent(QResizeEvent *)
 {
-    repintar();
+    if (m_painel)
+        m_painel->arranjoMudou();
+    mudouEstado();
+}
+
+void Celula::moveEvent(QMoveEvent *)
+{
+    if (m_painel)
+        m_painel->arranjoMudou();
 }
 
 void Celula::paintEvent(QPaintEvent *)
 {
-    const QPixmap f = figura();
-    if (f.isNull())
+    const cacheDeCelulas::Figura *f = figura();
+    if (!f)
         return;
     QPainter pintor(this);
-    pintor.drawPixmap(0, 0, f);
+    pintor.drawImage(0, 0, f->transparente);
 }

@@ -2,46 +2,60 @@
 
 #include "cache_de_celulas.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
 
 class PainelDeCelulas;
+class QStyle;
 
 // A widget whose look is one picture: its parent draws it when the parent is a
 // PainelDeCelulas (the widget itself then takes no part in painting), and it draws
-// itself otherwise. The picture is made again only when something it shows changes.
+// itself otherwise. The picture is looked up again only when something it shows
+// changes, and drawn only when no widget alike has shown the same text.
 class Celula : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The picture at the widget's size, or a null pixmap when a child widget of its
-    // own draws the control just now.
-    QPixmap figura();
+    // The picture at the widget's size, or none when a child widget of its own draws
+    // the control just now. Valid until the cell changes.
+    const cacheDeCelulas::Figura *figura();
 
 protected:
     explicit Celula(QWidget *parent);
 
-    virtual QPixmap desenharFigura() = 0;
-    // The picture changed: drawn again at the next paint.
+    // What the picture shows: false while a child widget draws the control.
+    virtual bool temFigura() const { return true; }
+    virtual cacheDeCelulas::Tipo tipoDaFigura() const = 0;
+    virtual QString textoDaFigura() const = 0;
+    virtual bool destaqueDaFigura() const { return false; }
+    virtual QStyle *estiloDaFigura() const;
+    // Draws the picture onto a transparent pixmap of the widget's size.
+    virtual void desenharFigura(QPainter &pintor) = 0;
+
+    // The text changed: the picture is looked up again at the next paint.
     void repintar();
+    // Something else the picture shows changed (its mark, its state).
+    void mudouEstado();
     // Whether the parent panel draws this widget (while it has no child of its own
     // showing) or Qt paints it as any widget.
     void pintadaPeloPainel(bool sim);
     PainelDeCelulas *painel() const { return m_painel; }
-    // The style, palette and font part of the picture's key, kept until one changes.
-    const cacheDeCelulas::Aparencia &aparencia(const void *estilo);
 
     bool event(QEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
+    void moveEvent(QMoveEvent *evento) override;
 
 private:
+    friend class cacheDeCelulas::Gaveta;
+
     PainelDeCelulas *m_painel;
-    QPixmap m_figura;
+    cacheDeCelulas::FiguraGuardada m_figura;
     bool m_figuraValida = false;
-    std::optional<cacheDeCelulas::Aparencia> m_aparencia;
+    std::optional<cacheDeCelulas::Aparencia> m_aparencia; // for m_estiloDaAparencia
+    const void *m_estiloDaAparencia = nullptr;
+    cacheDeCelulas::Gaveta *m_gaveta = nullptr; // the pictures of the cell's state
 };

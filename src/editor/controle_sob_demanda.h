@@ -39,6 +39,7 @@ protected:
     virtual QString dica() const { return toolTip(); }
 
     QWidget *real() const { return m_real; }
+    bool temFigura() const override { return !m_real; }
 
     bool event(QEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;

@@ -10,7 +10,6 @@
 #include "model/conversao.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -136,12 +135,15 @@ std::optional<int> entradaDoSeletor(const CaixaCombinacao &seletor)
     }
 }
 
-// The box's warning for cell (e, s): none when its list offers the text (the quick
-// answer for nearly every cell), else the core's sentence.
+// Marks the box of cell (e, s) when its list does not offer the cell's text; the
+// core's sentence is made when the tooltip shows it.
 void marcarCelula(CaixaCombinacao *caixa, const ListaFixa &oferecidos, const TProjeto &p, int e, int s,
                   avisos::CampoLinha campo, const QString &texto)
 {
-    caixa->definirAviso(oferecidos.contem(texto) ? std::nullopt : avisos::daCelula(p, e, s, campo));
+    if (oferecidos.contem(texto))
+        caixa->definirAviso(nullptr);
+    else
+        caixa->definirAviso([&p, e, s, campo] { return avisos::daCelula(p, e, s, campo).value_or(QString()); });
 }
 
 } // namespace
@@ -169,8 +171,7 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
     for (const Botao &b : botoes)
         this->*b.membro = colocar(new QPushButton(QString::fromUtf16(b.texto), m_topo), QLatin1StringView(b.nome), b.lugar);
     cmbOpcoes = caixa(m_topo, QStringLiteral("cmbOpcoes"), {64, 42, 105, 21}, listas::entradas(), QStringLiteral("1"));
-    Local = colocar(new QLineEdit(QStringLiteral("Cena"), m_topo), QStringLiteral("Local"), {176, 42, 273, 21});
-    Local->setCursorPosition(0);
+    Local = colocar(new CampoTexto(QStringLiteral("Cena"), m_topo), QStringLiteral("Local"), {176, 42, 273, 21});
     cmbModoEntrada = caixa(m_topo, QStringLiteral("cmbModoEntrada"), {64, 74, 105, 21}, listas::modos(),
                            QStringLiteral("Ativar"));
     cmbTipoEntrada = caixa(m_topo, QStringLiteral("cmbTipoEntrada"), {272, 74, 89, 21}, listas::tiposEntrada(),
@@ -269,8 +270,12 @@ void ControlesPrincipal::mostrarAvisos(const TProjeto &p)
         marcarCelula(cmbSegundos[s], listas::segundos(), p, e, s, CampoLinha::Segundos, p.Segundos[e][s]);
         marcarCelula(cmbTipo[s], listas::acoes(), p, e, s, CampoLinha::Acao, p.Tipo[e][s]);
     }
-    cmbModoEntrada->definirAviso(listas::modos().contem(p.Modo[e]) ? std::nullopt : avisos::doModo(e, p.Modo[e]));
-    cmbTipoEntrada->definirAviso(listas::tiposEntrada().contem(p.TipoEntrada[e])
-                                     ? std::nullopt
-                                     : avisos::doTipoEntrada(e, p.TipoEntrada[e]));
+    if (listas::modos().contem(p.Modo[e]))
+        cmbModoEntrada->definirAviso(nullptr);
+    else
+        cmbModoEntrada->definirAviso([&p, e] { return avisos::doModo(e, p.Modo[e]).value_or(QString()); });
+    if (listas::tiposEntrada().contem(p.TipoEntrada[e]))
+        cmbTipoEntrada->definirAviso(nullptr);
+    else
+        cmbTipoEntrada->definirAviso([&p, e] { return avisos::doTipoEntrada(e, p.TipoEntrada[e]).value_or(QString()); });
 }

@@ -10,7 +10,6 @@
 
 class PainelDeCelulas;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -26,7 +25,7 @@ struct ControlesPrincipal
 
     QLabel *Label1;
     CaixaCombinacao *cmbOpcoes;
-    QLineEdit *Local;
+    CampoTexto *Local;
     CaixaCombinacao *cmbModoEntrada;
     CaixaCombinacao *cmbTipoEntrada;
     QPushButton *Button1; // "Configurar Módulos"

@@ -1,9 +1,12 @@
 #include "painel_de_celulas.h"
 
 #include "celula.h"
+#include "copia_de_figuras.h"
 
+#include <QChildEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 
 PainelDeCelulas::PainelDeCelulas(QWidget *janela, const QRect &lugar) : QWidget(janela)
 {
@@ -23,18 +26,58 @@ void PainelDeCelulas::celulaMudou(const Celula &celula)
     update(m_sujo);
 }
 
+void PainelDeCelulas::childEvent(QChildEvent *evento)
+{
+    arranjoMudou();
+    QWidget::childEvent(evento);
+}
+
+void PainelDeCelulas::calcularArranjo()
+{
+    m_sobrepostas.clear();
+    m_cobertura = {};
+    QList<const Celula *> anteriores;
+    for (QObject *filho : children()) {
+        const auto *celula = qobject_cast<const Celula *>(filho);
+        if (!celula || celula->isHidden())
+            continue;
+        QRect sob;
+        for (const Celula *a : std::as_const(anteriores))
+            sob |= a->geometry() & celula->geometry();
+        if (!sob.isEmpty())
+            m_sobrepostas.insert(celula, sob.translated(-celula->pos()));
+        anteriores << celula;
+        m_cobertura += celula->geometry();
+    }
+    m_arranjoValido = true;
+}
+
 void PainelDeCelulas::paintEvent(QPaintEvent *evento)
 {
     m_sujo = {};
+    if (!m_arranjoValido)
+        calcularArranjo();
     const QRect area = evento->rect();
     QPainter pintor(this);
-    pintor.fillRect(area, palette().window());
+    // Every pixel of a picture is written, copied or laid over the pictures before it;
+    // the window's colour goes between them and under the cells whose real widget
+    // shows (its corners show what lies under it).
+    QRegion fundo = QRegion(area) - m_cobertura;
+    QVarLengthArray<std::pair<Celula *, const cacheDeCelulas::Figura *>, 128> figuras;
     for (QObject *filho : children()) {
         auto *celula = qobject_cast<Celula *>(filho);
         if (!celula || celula->isHidden() || !celula->geometry().intersects(area))
             continue;
-        const QPixmap f = celula->figura();
-        if (!f.isNull())
-            pintor.drawPixmap(celula->pos(), f);
+        if (const cacheDeCelulas::Figura *f = celula->figura())
+            figuras.append({celula, f});
+        else
+            fundo += celula->geometry() & area;
+    }
+    for (const QRect &r : fundo)
+        pintor.fillRect(r, palette().window());
+    CopiaDeFiguras copia(pintor);
+    for (const auto &[celula, f] : figuras) {
+        // A cell over cells made before it is laid over them there; the rest is copied.
+        copia.desenhar(*f, celula->pos(), m_sobrepostas.value(celula));
     }
 }

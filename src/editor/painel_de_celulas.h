@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 class Celula;
@@ -17,10 +20,21 @@ public:
 
     // The cell's picture changed.
     void celulaMudou(const Celula &celula);
+    // A cell moved or changed its size.
+    void arranjoMudou() { m_arranjoValido = false; }
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void childEvent(QChildEvent *evento) override;
 
 private:
+    void calcularArranjo();
+
     QRect m_sujo; // what is to be painted again since the last paint
+    // Per cell, the part of it (in its own coordinates) that lies over cells made
+    // before it (a row's boxes overlap by a pixel): there its picture is laid over
+    // theirs, not copied.
+    QHash<const Celula *, QRect> m_sobrepostas;
+    QRegion m_cobertura; // where the cells are
+    bool m_arranjoValido = false;
 };

@@ -7,12 +7,8 @@ Rotulo::Rotulo(const QString &texto, QWidget *parent) : Celula(parent), m_texto(
 {
 }
 
-QPixmap Rotulo::desenharFigura()
+void Rotulo::desenharFigura(QPainter &pintor)
 {
-    return cacheDeCelulas::obter(*this, cacheDeCelulas::Tipo::Rotulo, aparencia(style()), m_texto, false,
-                                 [this](QPainter &pintor) {
-                                     style()->drawItemText(&pintor, rect(), Qt::AlignLeft | Qt::AlignTop,
-                                                           palette(), isEnabled(), m_texto,
-                                                           QPalette::WindowText);
-                                 });
+    style()->drawItemText(&pintor, rect(), Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), m_texto,
+                          QPalette::WindowText);
 }

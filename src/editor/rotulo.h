@@ -13,7 +13,9 @@ public:
     QString texto() const { return m_texto; }
 
 protected:
-    QPixmap desenharFigura() override;
+    cacheDeCelulas::Tipo tipoDaFigura() const override { return cacheDeCelulas::Tipo::Rotulo; }
+    QString textoDaFigura() const override { return m_texto; }
+    void desenharFigura(QPainter &pintor) override;
 
 private:
     QString m_texto;

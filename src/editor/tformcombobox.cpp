@@ -7,10 +7,11 @@
 #include "model/cp1252.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStandardPaths>
+
+#include <type_traits>
 
 TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -53,7 +54,9 @@ void TformComboBox::aoSinal(Emissor *emissor, Sinal sinal, std::function<void()>
     connect(emissor, sinal, this, [this, regra = std::move(regra)] {
         m_relatorio.executar([&] {
             regra();
-            m_ui.mostrarAvisos(m_projeto);
+            // A box's edit may put in or take out a text that no list offers.
+            if constexpr (std::is_same_v<Emissor, CaixaCombinacao>)
+                m_ui.mostrarAvisos(m_projeto);
         });
     });
 }
@@ -65,7 +68,7 @@ void TformComboBox::ligarRegras()
     aoSinal(m_ui.cmbModoEntrada, alterada, [this] { cmbModoEntradaChange(); });
     aoSinal(m_ui.cmbTipoEntrada, alterada, [this] { cmbTipoEntradaChange(); });
     // The scene name's rule runs on every change of its text, the program's included.
-    aoSinal(m_ui.Local, &QLineEdit::textChanged, [this] { LocalChange(); });
+    aoSinal(m_ui.Local, &CampoTexto::textoAlterado, [this] { LocalChange(); });
     aoSinal(m_ui.Button1, &QPushButton::clicked, [this] { Button1Click(); });
     aoSinal(m_ui.btnOK, &QPushButton::clicked, [this] { btnOKClick(); });
     aoSinal(m_ui.Button2, &QPushButton::clicked, [this] { Button2Click(); });
@@ -149,8 +152,8 @@ void TformComboBox::atualizarEntrada()
     }
     m_ui.cmbModoEntrada->definirTexto(m_projeto.Modo[k]);
     m_ui.cmbTipoEntrada->definirTexto(m_projeto.TipoEntrada[k]);
-    if (m_ui.Local->text() != m_projeto.NomeLocal[k])
-        m_ui.Local->setText(m_projeto.NomeLocal[k]);
+    if (m_ui.Local->texto() != m_projeto.NomeLocal[k])
+        m_ui.Local->definirTexto(m_projeto.NomeLocal[k]);
     m_ui.mostrarAvisos(m_projeto);
 }
 
@@ -179,7 +182,7 @@ void TformComboBox::cmbTipoEntradaChange()
 
 void TformComboBox::LocalChange()
 {
-    m_projeto.NomeLocal[entradaSelecionada()] = m_ui.Local->text();
+    m_projeto.NomeLocal[entradaSelecionada()] = m_ui.Local->texto();
 }
 
 void TformComboBox::Button1Click()

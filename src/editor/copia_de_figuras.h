@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cache_de_celulas.h"
+
+#include <QRegion>
+
+class QPainter;
+
+// Lays cells' pictures into what a painter paints. When the painter paints a plain
+// 32-bit image with no transform but a whole-pixel translation (the usual backing
+// store), the pictures' pixels are copied into it row by row: for a picture of a few
+// hundred pixels, QPainter's own set-up costs more than the pixels. Otherwise the
+// painter draws them.
+class CopiaDeFiguras
+{
+public:
+    explicit CopiaDeFiguras(QPainter &pintor);
+
+    // The picture at `onde` (in the painter's coordinates). `sobre`, in the picture's
+    // coordinates, is the part that lies over what was painted before and is laid
+    // over it; the rest is copied opaque.
+    void desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &sobre);
+
+private:
+    void copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &sobre,
+                      const QRect &recorte);
+
+    QPainter &m_pintor;
+    uchar *m_bits = nullptr; // the image's pixels, when they are copied by hand
+    qsizetype m_bytesPorLinha = 0;
+    QRect m_imagem;
+    QPoint m_deslocamento;
+    QRegion m_recorte;
+};
