@@ -598,7 +598,7 @@ void TstLayout::rotuloDaPlacaMostraOsDoisPontos()
     Rotulo semDoisPontos(u"Ombrix"_s, rotulo->parentWidget());
     semDoisPontos.setFont(rotulo->font());
     semDoisPontos.setGeometry(rotulo->geometry().translated(0, 400));
-    QVERIFY(rotulo->figura()->transparente != semDoisPontos.figura()->transparente);
+    QVERIFY(rotulo->figura()->opaca != semDoisPontos.figura()->opaca);
 }
 
 QTEST_MAIN(TstLayout)

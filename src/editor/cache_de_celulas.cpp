@@ -1,11 +1,14 @@
 #include "cache_de_celulas.h"
 
 #include "celula.h"
+#include "mistura.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+
+#include <QtMath>
 
 #include <memory>
 
@@ -70,27 +73,46 @@ FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto)
         return *it;
     if (m_figuras.size() >= TextosPorGaveta)
         m_figuras.clear();
-    auto nova = std::make_shared<Figura>();
-    Figura &f = *nova;
-    f.transparente = QImage(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
-    f.transparente.setDevicePixelRatio(m_estado.razao);
-    // Transparent where the control is: neighbours that overlap it show through, as
-    // they do through Qt's own widgets.
-    f.transparente.fill(Qt::transparent);
+    if (m_fundo.isNull()) {
+        // Transparent where the control is: neighbours that overlap it show through,
+        // as they do through Qt's own widgets.
+        QImage fundo(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
+        fundo.setDevicePixelRatio(m_estado.razao);
+        fundo.fill(Qt::transparent);
+        {
+            QPainter pintor(&fundo);
+            pintor.setFont(celula.font());
+            celula.desenharFundo(pintor);
+        }
+        // A copy leaves the painter's engine behind with the image painted on.
+        m_fundo = fundo.copy();
+    }
+    QImage desenho = m_fundo.copy();
     {
-        QPainter pintor(&f.transparente);
+        QPainter pintor(&desenho);
         pintor.setFont(celula.font());
-        celula.desenharFigura(pintor);
+        celula.desenharTexto(pintor);
     }
-    f.opaca = QImage(f.transparente.size(), QImage::Format_ARGB32_Premultiplied);
-    f.opaca.setDevicePixelRatio(m_estado.razao);
-    f.opaca.fill(celula.palette().color(QPalette::Window));
-    {
-        QPainter pintor(&f.opaca);
-        pintor.drawImage(0, 0, f.transparente);
+    auto nova = std::make_shared<Figura>();
+    nova->opaca = QImage(desenho.size(), QImage::Format_ARGB32_Premultiplied);
+    nova->opaca.setDevicePixelRatio(m_estado.razao);
+    const quint32 janela = celula.palette().color(QPalette::Window).rgba();
+    for (int y = 0; y < desenho.height(); ++y) {
+        const auto *de = reinterpret_cast<const quint32 *>(desenho.constScanLine(y));
+        auto *para = reinterpret_cast<quint32 *>(nova->opaca.scanLine(y));
+        for (int x = 0; x < desenho.width(); ++x)
+            para[x] = porCima(de[x], janela);
     }
+    nova->borda = desenho.copy(0, 0, qMin(desenho.width(), qCeil(m_estado.razao)), desenho.height());
+    nova->borda.setDevicePixelRatio(m_estado.razao);
     m_figuras.insert(texto, nova);
     return nova;
+}
+
+void Gaveta::esvaziar()
+{
+    m_fundo = {};
+    m_figuras.clear();
 }
 
 Gaveta &gavetaDe(const Estado &estado)

@@ -39,17 +39,19 @@ struct Estado
 };
 size_t qHash(const Estado &e, size_t semente = 0);
 
-// A control's picture twice, both premultiplied 32-bit images: as drawn (transparent
-// where the control is), and laid on the window's colour, which is copied as it is
-// where nothing else lies under the control.
+// A control's picture, a premultiplied 32-bit image laid on the window's colour, and
+// its left edge (one pixel wide) as drawn, transparent where the control is: where a
+// control lies over the one before it (a row's boxes overlap by a pixel), its edge is
+// laid over the other's picture.
 struct Figura
 {
-    QImage transparente;
     QImage opaca;
+    QImage borda;
 };
 using FiguraGuardada = std::shared_ptr<const Figura>;
 
-// The pictures of one state, by text.
+// The pictures of one state, by text, and what they have in common: the control drawn
+// without its text.
 class Gaveta
 {
 public:
@@ -57,10 +59,11 @@ public:
 
     // The picture of `celula` for `texto`, drawn by the cell when it is not kept yet.
     FiguraGuardada obter(Celula &celula, const QString &texto);
-    void esvaziar() { m_figuras.clear(); }
+    void esvaziar();
 
 private:
     Estado m_estado;
+    QImage m_fundo;
     QHash<QString, FiguraGuardada> m_figuras;
 };
 

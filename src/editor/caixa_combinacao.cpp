@@ -342,8 +342,15 @@ void CaixaCombinacao::changeEvent(QEvent *evento)
     ControleSobDemanda::changeEvent(evento);
 }
 
-void CaixaCombinacao::desenharFigura(QPainter &pintor)
+void CaixaCombinacao::desenharFundo(QPainter &pintor)
+{
+    desenhoAdormecido::caixa(pintor, *this, *estiloDaFigura(), QString(), editavel(), std::nullopt,
+                             desenhoAdormecido::Parte::Fundo);
+}
+
+void CaixaCombinacao::desenharTexto(QPainter &pintor)
 {
     const std::optional<QColor> cor = foraDaLista() ? std::optional<QColor>(corDoAviso()) : std::nullopt;
-    desenhoAdormecido::caixa(pintor, *this, *estiloDaFigura(), m_texto, editavel(), cor);
+    desenhoAdormecido::caixa(pintor, *this, *estiloDaFigura(), m_texto, editavel(), cor,
+                             desenhoAdormecido::Parte::Texto);
 }

@@ -75,7 +75,8 @@ protected:
     QString textoDaFigura() const override { return m_texto; }
     bool destaqueDaFigura() const override { return foraDaLista(); }
     QStyle *estiloDaFigura() const override;
-    void desenharFigura(QPainter &pintor) override;
+    void desenharFundo(QPainter &pintor) override;
+    void desenharTexto(QPainter &pintor) override;
 
 private:
     class Real;

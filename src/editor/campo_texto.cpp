@@ -46,7 +46,12 @@ bool CampoTexto::entregar(QEvent *evento)
     return static_cast<QLineEdit *>(real())->event(evento);
 }
 
-void CampoTexto::desenharFigura(QPainter &pintor)
+void CampoTexto::desenharFundo(QPainter &pintor)
 {
-    desenhoAdormecido::campo(pintor, *this, *style(), m_texto);
+    desenhoAdormecido::campo(pintor, *this, *style(), QString(), desenhoAdormecido::Parte::Fundo);
+}
+
+void CampoTexto::desenharTexto(QPainter &pintor)
+{
+    desenhoAdormecido::campo(pintor, *this, *style(), m_texto, desenhoAdormecido::Parte::Texto);
 }

@@ -23,7 +23,8 @@ protected:
     bool entregar(QEvent *evento) override;
     cacheDeCelulas::Tipo tipoDaFigura() const override { return cacheDeCelulas::Tipo::Campo; }
     QString textoDaFigura() const override { return m_texto; }
-    void desenharFigura(QPainter &pintor) override;
+    void desenharFundo(QPainter &pintor) override;
+    void desenharTexto(QPainter &pintor) override;
 
 private:
     void aoMudarNaLinha(const QString &texto);

@@ -115,6 +115,7 @@ void Celula::paintEvent(QPaintEvent *)
     const cacheDeCelulas::Figura *f = figura();
     if (!f)
         return;
+    // Laid on the window's colour, which the window paints under its children.
     QPainter pintor(this);
-    pintor.drawImage(0, 0, f->transparente);
+    pintor.drawImage(0, 0, f->opaca);
 }

@@ -31,8 +31,10 @@ protected:
     virtual QString textoDaFigura() const = 0;
     virtual bool destaqueDaFigura() const { return false; }
     virtual QStyle *estiloDaFigura() const;
-    // Draws the picture onto a transparent pixmap of the widget's size.
-    virtual void desenharFigura(QPainter &pintor) = 0;
+    // Draw the picture onto a transparent image of the widget's size: first all that
+    // is the same for every text, then the text over it.
+    virtual void desenharFundo(QPainter &) {}
+    virtual void desenharTexto(QPainter &pintor) = 0;
 
     // The text changed: the picture is looked up again at the next paint.
     void repintar();

@@ -21,13 +21,15 @@ struct Texto
     QRect lugar;
     const char16_t *texto;
     int alturaFonte;
+    // The face is wider than the layout's: the letters close up to show the whole text.
+    bool juntarLetras = false;
 };
 
 constexpr Texto rotulosTopo[] = {
     {"StaticText1", {8, 45, 54, 20}, u"Entrada:", 13},
     {"StaticText56", {24, 75, 39, 20}, u"Ação:", 13},
     {"StaticText6", {176, 75, 91, 20}, u"Modo entrada:", 13},
-    {"StaticText57", {680, 13, 38, 17}, u"Ombrix:", 12},
+    {"StaticText57", {680, 13, 38, 17}, u"Ombrix:", 12, true},
     {"StaticText52", {880, 24, 42, 20}, u"Siglas", 13},
     {"StaticText53", {880, 40, 141, 20}, u"NP = Não Programado", 13},
     {"StaticText54", {880, 56, 60, 20}, u"A = Ativar", 13},
@@ -106,11 +108,11 @@ W *colocar(W *w, const QString &nomeObjeto, const QRect &lugar)
 }
 
 Rotulo *rotulo(PainelDeCelulas *painel, const QString &nomeObjeto, const QRect &lugar, const QString &texto,
-               int alturaFonte)
+               int alturaFonte, bool juntarLetras = false)
 {
     auto *r = colocar(new Rotulo(texto, painel), nomeObjeto, lugar);
-    // A label shows its whole text: its letters close up where the face is too wide.
-    r->setFont(fonteQueCabe(fonteDaJanela(alturaFonte), texto, lugar.width()));
+    const QFont fonte = fonteDaJanela(alturaFonte);
+    r->setFont(juntarLetras ? fonteQueCabe(fonte, texto, lugar.width()) : fonte);
     return r;
 }
 
@@ -167,7 +169,7 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mostrarCaminho(QString());
     for (const Texto &r : rotulosTopo)
-        rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, QString::fromUtf16(r.texto), r.alturaFonte);
+        rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, QString::fromUtf16(r.texto), r.alturaFonte, r.juntarLetras);
     for (const Botao &b : botoes)
         this->*b.membro = colocar(new QPushButton(QString::fromUtf16(b.texto), m_topo), QLatin1StringView(b.nome), b.lugar);
     cmbOpcoes = caixa(m_topo, QStringLiteral("cmbOpcoes"), {64, 42, 105, 21}, listas::entradas(), QStringLiteral("1"));

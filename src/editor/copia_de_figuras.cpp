@@ -1,29 +1,12 @@
 #include "copia_de_figuras.h"
 
+#include "mistura.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 
 #include <cstring>
 
-namespace {
-
-// Source-over of a premultiplied pixel onto another, with the rounding of QPainter's
-// raster engine, so that the pixels come out as QPainter would paint them.
-quint32 porCima(quint32 fonte, quint32 destino)
-{
-    const quint32 alfa = fonte >> 24;
-    if (alfa == 255)
-        return fonte;
-    if (alfa == 0)
-        return destino;
-    const quint32 resto = 255 - alfa;
-    quint64 t = ((quint64(destino) | (quint64(destino) << 24)) & 0x00ff00ff00ff00ffULL) * resto;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-    t &= 0x00ff00ff00ff00ffULL;
-    return fonte + (quint32(t) | quint32(t >> 24));
-}
-
-} // namespace
 
 CopiaDeFiguras::CopiaDeFiguras(QPainter &pintor) : m_pintor(pintor)
 {
@@ -49,11 +32,19 @@ CopiaDeFiguras::CopiaDeFiguras(QPainter &pintor) : m_pintor(pintor)
 void CopiaDeFiguras::desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &sobre)
 {
     if (!m_bits || figura.opaca.devicePixelRatio() != 1) {
-        if (sobre.isEmpty()) {
+        // The part over the others is the picture's left edge: the rest copied, then
+        // the edge laid over what lies there.
+        const QSizeF tamanho = figura.opaca.deviceIndependentSize();
+        const qreal borda = figura.borda.deviceIndependentSize().width();
+        if (sobre.isEmpty() || sobre.left() != 0 || sobre.width() > borda) {
             m_pintor.drawImage(onde, figura.opaca);
-        } else {
-            m_pintor.drawImage(onde, figura.transparente);
+            return;
         }
+        const QRectF resto(borda, 0, tamanho.width() - borda, tamanho.height());
+        const qreal razao = figura.opaca.devicePixelRatio();
+        m_pintor.drawImage(resto.translated(onde), figura.opaca,
+                           QRectF(resto.topLeft() * razao, resto.size() * razao));
+        m_pintor.drawImage(onde, figura.borda);
         return;
     }
     const QRect alvo = QRect(onde + m_deslocamento, figura.opaca.size()) & m_imagem;
@@ -68,7 +59,9 @@ void CopiaDeFiguras::copiarLinhas(const cacheDeCelulas::Figura &figura, const QP
         return;
     // The rows of `recorte`: the mixed columns [m0, m1] of the rows [y0, y1] laid over
     // what is there, the other pixels copied.
-    const QRect misturar = sobre.translated(origem) & recorte;
+    // Only the picture's left edge is kept transparent: a part over the others wider
+    // than it is copied.
+    const QRect misturar = (sobre & QRect(0, 0, figura.borda.width(), figura.borda.height())).translated(origem) & recorte;
     const int y0 = misturar.isEmpty() ? recorte.bottom() + 1 : misturar.top();
     const int y1 = misturar.isEmpty() ? recorte.bottom() : misturar.bottom();
     const int x0 = recorte.left();
@@ -78,7 +71,9 @@ void CopiaDeFiguras::copiarLinhas(const cacheDeCelulas::Figura &figura, const QP
     const qsizetype linhaFonte = figura.opaca.bytesPerLine();
     const uchar *opaca = figura.opaca.constBits() + (recorte.top() - origem.y()) * linhaFonte
                          + (x0 - origem.x()) * qsizetype(sizeof(quint32));
-    const uchar *transparente = figura.transparente.constBits() + (opaca - figura.opaca.constBits());
+    const qsizetype linhaBorda = figura.borda.bytesPerLine();
+    const uchar *borda = figura.borda.constBits() + (recorte.top() - origem.y()) * linhaBorda;
+    const int bordaX = x0 - origem.x(); // the edge's column of the recorte's first column
     uchar *destino = m_bits + recorte.top() * m_bytesPorLinha + x0 * qsizetype(sizeof(quint32));
     for (int y = recorte.top(); y <= recorte.bottom(); ++y) {
         auto *d = reinterpret_cast<quint32 *>(destino);
@@ -86,16 +81,16 @@ void CopiaDeFiguras::copiarLinhas(const cacheDeCelulas::Figura &figura, const QP
         if (y < y0 || y > y1) {
             std::memcpy(d, o, std::size_t(largura) * sizeof(quint32));
         } else {
-            const auto *t = reinterpret_cast<const quint32 *>(transparente);
+            const auto *t = reinterpret_cast<const quint32 *>(borda);
             if (m0 > 0)
                 std::memcpy(d, o, std::size_t(m0) * sizeof(quint32));
             for (int x = m0; x <= m1; ++x)
-                d[x] = porCima(t[x], d[x]);
+                d[x] = porCima(t[x + bordaX], d[x]);
             if (m1 + 1 < largura)
                 std::memcpy(d + m1 + 1, o + m1 + 1, std::size_t(largura - m1 - 1) * sizeof(quint32));
         }
         destino += m_bytesPorLinha;
         opaca += linhaFonte;
-        transparente += linhaFonte;
+        borda += linhaBorda;
     }
 }

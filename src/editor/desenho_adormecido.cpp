@@ -21,7 +21,7 @@ void semFoco(QStyleOption &opcao)
 // QLineEdit::paintEvent for a line edit at `area` with no text margins, its cursor
 // at the start and no selection.
 void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area, int moldura,
-           const QString &texto, std::optional<QColor> cor)
+           const QString &texto, std::optional<QColor> cor, Parte parte)
 {
     QStyleOptionFrame painel;
     painel.initFrom(&w);
@@ -31,8 +31,10 @@ void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area
     painel.midLineWidth = 0;
     painel.state |= QStyle::State_Sunken;
     painel.features = QStyleOptionFrame::None;
-    estilo.drawPrimitive(QStyle::PE_PanelLineEdit, &painel, &pintor, &w);
-
+    if (parte == Parte::Fundo) {
+        estilo.drawPrimitive(QStyle::PE_PanelLineEdit, &painel, &pintor, &w);
+        return;
+    }
     const QRect conteudo = estilo.subElementRect(QStyle::SE_LineEditContents, &painel, &w);
     const QFontMetrics fm(w.font());
     const int topo = conteudo.y() + (conteudo.height() - fm.height() + 1) / 2;
@@ -46,7 +48,7 @@ void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area
 } // namespace
 
 void caixa(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, bool editavel,
-           std::optional<QColor> cor)
+           std::optional<QColor> cor, Parte parte)
 {
     // QComboBox::initStyleOption and paintEvent, without focus, hover or open list.
     QStyleOptionComboBox opcao;
@@ -56,31 +58,35 @@ void caixa(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &te
     opcao.frame = true;
     opcao.subControls = QStyle::SC_All;
     opcao.activeSubControls = QStyle::SC_None;
-    opcao.currentText = texto;
+    // The editable box's text is its line edit's; the list-only box's is the label's.
+    opcao.currentText = editavel || parte == Parte::Fundo ? QString() : texto;
     const int icone = estilo.pixelMetric(QStyle::PM_SmallIconSize, nullptr, &w);
     opcao.iconSize = QSize(icone, icone);
     if (cor && !editavel)
         opcao.palette.setColor(QPalette::ButtonText, *cor);
     pintor.setPen(opcao.palette.color(QPalette::Text));
-    estilo.drawComplexControl(QStyle::CC_ComboBox, &opcao, &pintor, &w);
-    estilo.drawControl(QStyle::CE_ComboBoxLabel, &opcao, &pintor, &w);
-    if (!editavel)
+    if (parte == Parte::Fundo)
+        estilo.drawComplexControl(QStyle::CC_ComboBox, &opcao, &pintor, &w);
+    if (!editavel) {
+        if (parte == Parte::Texto)
+            estilo.drawControl(QStyle::CE_ComboBoxLabel, &opcao, &pintor, &w);
         return;
+    }
     // The line edit that QComboBox places over its edit field.
     const QRect campo = estilo.subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &w);
     pintor.save();
     pintor.translate(campo.topLeft());
     pintor.setClipRect(QRect(QPoint(), campo.size()));
-    linha(pintor, w, estilo, QRect(QPoint(), campo.size()), 0, texto, cor);
+    linha(pintor, w, estilo, QRect(QPoint(), campo.size()), 0, texto, cor, parte);
     pintor.restore();
 }
 
-void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto)
+void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, Parte parte)
 {
     QStyleOptionFrame medida;
     medida.initFrom(&w);
     const int moldura = estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, &medida, &w);
-    linha(pintor, w, estilo, w.rect(), moldura, texto, std::nullopt);
+    linha(pintor, w, estilo, w.rect(), moldura, texto, std::nullopt, parte);
 }
 
 } // namespace desenhoAdormecido

@@ -14,13 +14,17 @@ class QWidget;
 // that nobody sees the change when the real widget takes over.
 namespace desenhoAdormecido {
 
+// What a call draws: all but the text (the same for every text), or the text alone,
+// over the rest. Drawn one after the other they give the whole control.
+enum class Parte { Fundo, Texto };
+
 // An editable QComboBox of w's size with its frameless QLineEdit in the edit field,
 // or (not editable) a list-only QComboBox, showing `texto`; `cor` replaces the
 // text's colour.
 void caixa(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, bool editavel,
-           std::optional<QColor> cor);
+           std::optional<QColor> cor, Parte parte);
 
 // A framed QLineEdit of w's size showing `texto` from its start.
-void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto);
+void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, Parte parte);
 
 } // namespace desenhoAdormecido

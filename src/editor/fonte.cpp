@@ -1,6 +1,6 @@
 #include "fonte.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -8,14 +8,18 @@
 
 QFont fonteDaJanela(int alturaPixels)
 {
+    // The first candidate the system has: looked up in the list of families that the
+    // font system makes anyway, not matched one by one (each miss costs a fontconfig
+    // substitution).
     static const QString familia = [] {
-        QFont candidatas;
-        candidatas.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                           QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                           QStringLiteral("DejaVu Sans")});
-        candidatas.setStyleHint(QFont::SansSerif);
-        candidatas.setPixelSize(11);
-        return QFontInfo(candidatas).family();
+        const QStringList instaladas = QFontDatabase::families();
+        for (const char16_t *candidata : {u"MS Sans Serif", u"Microsoft Sans Serif", u"Liberation Sans", u"Arial",
+                                          u"DejaVu Sans"}) {
+            const QString nome = QString::fromUtf16(candidata);
+            if (instaladas.contains(nome, Qt::CaseInsensitive))
+                return nome;
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     QFont fonte(familia);
     fonte.setStyleHint(QFont::SansSerif);

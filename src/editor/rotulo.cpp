@@ -7,7 +7,7 @@ Rotulo::Rotulo(const QString &texto, QWidget *parent) : Celula(parent), m_texto(
 {
 }
 
-void Rotulo::desenharFigura(QPainter &pintor)
+void Rotulo::desenharTexto(QPainter &pintor)
 {
     style()->drawItemText(&pintor, rect(), Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), m_texto,
                           QPalette::WindowText);

@@ -15,7 +15,7 @@ public:
 protected:
     cacheDeCelulas::Tipo tipoDaFigura() const override { return cacheDeCelulas::Tipo::Rotulo; }
     QString textoDaFigura() const override { return m_texto; }
-    void desenharFigura(QPainter &pintor) override;
+    void desenharTexto(QPainter &pintor) override;
 
 private:
     QString m_texto;
