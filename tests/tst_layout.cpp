@@ -229,6 +229,8 @@ private slots:
     void janelaDeModulos();
     void desenhoIgualAoDoQt_data();
     void desenhoIgualAoDoQt();
+    void rotulosIguaisAoQLabel_data();
+    void rotulosIguaisAoQLabel();
     void cabemQuatroCaracteres_data();
     void cabemQuatroCaracteres();
     void rotuloDaPlacaMostraOsDoisPontos();
@@ -539,6 +541,38 @@ void TstLayout::desenhoIgualAoDoQt()
     w->hide();
     referencia->show();
     QCOMPARE(so(vista(referencia), deW), so(antes, deW));
+}
+
+// The fixed texts, which the panels draw, look as a QLabel with the same text, font
+// and place shows them, also where they lie over a box (the headings' last row).
+void TstLayout::rotulosIguaisAoQLabel_data()
+{
+    QTest::addColumn<QString>("estilo");
+    QTest::addColumn<QString>("nome");
+    for (const char *estilo : {"Fusion", "Windows"}) {
+        for (const char *nome : {"lblMinutos1", "lblHoras2", "lblModo3", "Label13", "Label22", "StaticText1",
+                                 "StaticText53", "StaticText57", "StaticText2"})
+            QTest::addRow("%s %s", estilo, nome) << QString::fromLatin1(estilo) << QString::fromLatin1(nome);
+    }
+}
+
+void TstLayout::rotulosIguaisAoQLabel()
+{
+    QFETCH(QString, estilo);
+    QFETCH(QString, nome);
+    QApplication::setStyle(QStyleFactory::create(estilo));
+    JanelaAberta j;
+    QVERIFY(j.pronta);
+    auto *rotulo = j.janelas->formComboBox.findChild<Rotulo *>(nome);
+    QVERIFY(rotulo);
+    const QImage antes = vista(rotulo);
+    auto *qt = new QLabel(rotulo->texto(), rotulo->parentWidget());
+    qt->setFont(rotulo->font());
+    qt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    qt->setGeometry(rotulo->geometry());
+    rotulo->hide();
+    qt->show();
+    QCOMPARE(vista(qt), antes);
 }
 
 // "100%" and every shorter text fit in the 49-pixel value box, with the cursor after

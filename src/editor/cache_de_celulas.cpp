@@ -8,8 +8,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <QtMath>
-
 #include <memory>
 
 namespace cacheDeCelulas {
@@ -67,27 +65,21 @@ Aparencia aparenciaDe(const QWidget &w, const void *estilo)
     return nova;
 }
 
-FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto)
+FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto, bool transparente)
 {
-    if (const auto it = m_figuras.constFind(texto); it != m_figuras.constEnd())
+    if (const auto it = m_figuras.constFind(texto);
+        it != m_figuras.constEnd() && (!transparente || !(*it)->transparente.isNull()))
         return *it;
     if (m_figuras.size() >= TextosPorGaveta)
         m_figuras.clear();
-    if (m_fundo.isNull()) {
-        // Transparent where the control is: neighbours that overlap it show through,
-        // as they do through Qt's own widgets.
-        QImage fundo(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
-        fundo.setDevicePixelRatio(m_estado.razao);
-        fundo.fill(Qt::transparent);
-        {
-            QPainter pintor(&fundo);
-            pintor.setFont(celula.font());
-            celula.desenharFundo(pintor);
-        }
-        // A copy leaves the painter's engine behind with the image painted on.
-        m_fundo = fundo.copy();
+    QImage desenho;
+    if (celula.temFundo()) {
+        desenho = fundo(celula).copy();
+    } else {
+        desenho = QImage(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
+        desenho.setDevicePixelRatio(m_estado.razao);
+        desenho.fill(Qt::transparent);
     }
-    QImage desenho = m_fundo.copy();
     {
         QPainter pintor(&desenho);
         pintor.setFont(celula.font());
@@ -103,10 +95,29 @@ FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto)
         for (int x = 0; x < desenho.width(); ++x)
             para[x] = porCima(de[x], janela);
     }
-    nova->borda = desenho.copy(0, 0, qMin(desenho.width(), qCeil(m_estado.razao)), desenho.height());
-    nova->borda.setDevicePixelRatio(m_estado.razao);
+    if (transparente)
+        nova->transparente = desenho;
     m_figuras.insert(texto, nova);
     return nova;
+}
+
+const QImage &Gaveta::fundo(Celula &celula)
+{
+    if (!m_fundo.isNull())
+        return m_fundo;
+    // Transparent where the control is: neighbours that overlap it show through, as
+    // they do through Qt's own widgets.
+    QImage fundo(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
+    fundo.setDevicePixelRatio(m_estado.razao);
+    fundo.fill(Qt::transparent);
+    if (celula.temFundo()) {
+        QPainter pintor(&fundo);
+        pintor.setFont(celula.font());
+        celula.desenharFundo(pintor);
+    }
+    // A copy leaves behind the engine of the painter that painted on the image.
+    m_fundo = fundo.copy();
+    return m_fundo;
 }
 
 void Gaveta::esvaziar()

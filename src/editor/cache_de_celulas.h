@@ -39,14 +39,14 @@ struct Estado
 };
 size_t qHash(const Estado &e, size_t semente = 0);
 
-// A control's picture, a premultiplied 32-bit image laid on the window's colour, and
-// its left edge (one pixel wide) as drawn, transparent where the control is: where a
-// control lies over the one before it (a row's boxes overlap by a pixel), its edge is
-// laid over the other's picture.
+// A control's picture as premultiplied 32-bit images: laid on the window's colour,
+// and (for a control that lies partly over others: a row's boxes overlap by a pixel,
+// the headings by a row) as drawn, transparent where the control is, to be laid over
+// them there.
 struct Figura
 {
     QImage opaca;
-    QImage borda;
+    QImage transparente; // null unless asked for
 };
 using FiguraGuardada = std::shared_ptr<const Figura>;
 
@@ -57,8 +57,11 @@ class Gaveta
 public:
     explicit Gaveta(const Estado &estado) : m_estado(estado) {}
 
-    // The picture of `celula` for `texto`, drawn by the cell when it is not kept yet.
-    FiguraGuardada obter(Celula &celula, const QString &texto);
+    // The picture of `celula` for `texto`, drawn by the cell when it is not kept yet
+    // (or, `transparente` asked for, kept without it).
+    FiguraGuardada obter(Celula &celula, const QString &texto, bool transparente);
+    // The control without its text, transparent where the control is.
+    const QImage &fundo(Celula &celula);
     void esvaziar();
 
 private:

@@ -6,6 +6,7 @@
 #include "lista_fixa.h"
 #include "listas.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -219,6 +220,12 @@ void CaixaCombinacao::aoAbrirLista()
     caixaReal()->setCurrentIndex(int(m_lista->indice(m_texto)));
     if (QLineEdit *linha = caixaReal()->lineEdit(); linha && linha->text() != m_texto)
         linha->setText(m_texto);
+    // The list is at least as wide as its longest item ("100%" in a 49-pixel box).
+    QAbstractItemView *vista = caixaReal()->view();
+    const int barra = m_lista->tamanho() > m_itensVisiveis
+                          ? vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista)
+                          : 0;
+    vista->setMinimumWidth(vista->sizeHintForColumn(0) + 2 * vista->frameWidth() + barra);
 }
 
 void CaixaCombinacao::usarLista(const ListaFixa &lista)

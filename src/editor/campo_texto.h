@@ -23,6 +23,9 @@ protected:
     bool entregar(QEvent *evento) override;
     cacheDeCelulas::Tipo tipoDaFigura() const override { return cacheDeCelulas::Tipo::Campo; }
     QString textoDaFigura() const override { return m_texto; }
+    // Names are many and scene names change with every input: the text is drawn over
+    // the field's kept picture each time.
+    bool guardaFiguras() const override { return false; }
     void desenharFundo(QPainter &pintor) override;
     void desenharTexto(QPainter &pintor) override;
 

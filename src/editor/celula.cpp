@@ -21,15 +21,8 @@ QStyle *Celula::estiloDaFigura() const
     return style();
 }
 
-const cacheDeCelulas::Figura *Celula::figura()
+cacheDeCelulas::Gaveta &Celula::gaveta()
 {
-    if (m_figuraValida)
-        return m_figura.get();
-    m_figuraValida = true;
-    if (!temFigura()) {
-        m_figura.reset();
-        return nullptr;
-    }
     if (!m_gaveta) {
         const QStyle *estilo = estiloDaFigura();
         if (!m_aparencia || m_estiloDaAparencia != estilo) {
@@ -39,8 +32,32 @@ const cacheDeCelulas::Figura *Celula::figura()
         m_gaveta = &cacheDeCelulas::gavetaDe({tipoDaFigura(), size(), int(palette().currentColorGroup()),
                                               destaqueDaFigura(), *m_aparencia, devicePixelRatioF()});
     }
-    m_figura = m_gaveta->obter(*this, textoDaFigura());
+    return *m_gaveta;
+}
+
+const cacheDeCelulas::Figura *Celula::figura(bool transparente)
+{
+    if (m_figuraValida && (!transparente || !m_figura || !m_figura->transparente.isNull()))
+        return m_figura.get();
+    m_figuraValida = true;
+    if (!temFigura() || !guardaFiguras()) {
+        m_figura.reset();
+        return nullptr;
+    }
+    m_figura = gaveta().obter(*this, textoDaFigura(), transparente);
     return m_figura.get();
+}
+
+void Celula::desenharAoPintar(QPainter &pintor)
+{
+    pintor.save();
+    pintor.translate(pos());
+    pintor.setClipRect(rect(), Qt::IntersectClip);
+    pintor.setFont(font());
+    if (temFundo())
+        pintor.drawImage(0, 0, gaveta().fundo(*this));
+    desenharTexto(pintor);
+    pintor.restore();
 }
 
 void Celula::mudouEstado()
@@ -112,6 +129,12 @@ void Celula::moveEvent(QMoveEvent *)
 
 void Celula::paintEvent(QPaintEvent *)
 {
+    if (desenhadaAoPintar()) {
+        QPainter pintor(this);
+        pintor.translate(-pos());
+        desenharAoPintar(pintor);
+        return;
+    }
     const cacheDeCelulas::Figura *f = figura();
     if (!f)
         return;

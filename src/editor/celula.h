@@ -19,14 +19,26 @@ class Celula : public QWidget
 
 public:
     // The picture at the widget's size, or none when a child widget of its own draws
-    // the control just now. Valid until the cell changes.
-    const cacheDeCelulas::Figura *figura();
+    // the control just now or when the cell keeps no pictures. Valid until the cell
+    // changes.
+    // `transparente`: with the picture as drawn too, to lay over other cells.
+    const cacheDeCelulas::Figura *figura(bool transparente = false);
+    // A cell that keeps no pictures (large, or shown with a text that changes often)
+    // is drawn by the painter each time: its background from the picture kept for all
+    // its texts, then its text.
+    bool desenhadaAoPintar() const { return temFigura() && !guardaFiguras(); }
+    // Draws such a cell with `pintor` (in the cell's parent's coordinates).
+    void desenharAoPintar(QPainter &pintor);
 
 protected:
     explicit Celula(QWidget *parent);
 
     // What the picture shows: false while a child widget draws the control.
     virtual bool temFigura() const { return true; }
+    // Whether a picture is kept for each text.
+    virtual bool guardaFiguras() const { return true; }
+    // Whether desenharFundo() draws anything.
+    virtual bool temFundo() const { return true; }
     virtual cacheDeCelulas::Tipo tipoDaFigura() const = 0;
     virtual QString textoDaFigura() const = 0;
     virtual bool destaqueDaFigura() const { return false; }
@@ -53,6 +65,7 @@ protected:
 
 private:
     friend class cacheDeCelulas::Gaveta;
+    cacheDeCelulas::Gaveta &gaveta();
 
     PainelDeCelulas *m_painel;
     cacheDeCelulas::FiguraGuardada m_figura;

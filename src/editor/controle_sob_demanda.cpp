@@ -7,9 +7,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
+
+constexpr std::chrono::milliseconds EsperaParaAcordar(50);
 
 // Whether `objeto` is `dono` or belongs to it (a popup is a window of its own, which
 // QWidget::isAncestorOf() does not cross).
@@ -42,6 +45,18 @@ void ControleSobDemanda::acordar()
     pintadaPeloPainel(false);
     m_real->show();
     repintar();
+}
+
+// The real widget of a control that took the focus without the user acting, once
+// the user acts or the event loop comes back.
+void ControleSobDemanda::acordarComFoco()
+{
+    if (!std::exchange(m_acordarComFoco, false) || m_real || !hasFocus())
+        return;
+    acordar();
+    aoReceberFoco(m_motivoDoFoco);
+    QFocusEvent foco(QEvent::FocusIn, m_motivoDoFoco);
+    entregar(&foco);
 }
 
 // A control created after this one and overlapping it stands above it. The panel
@@ -84,6 +99,16 @@ bool ControleSobDemanda::event(QEvent *evento)
     switch (evento->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (!m_real && (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::OtherFocusReason)) {
+            // The focus came without the user acting (the window's first showing, the
+            // program): the real widget comes with the user's first key, or a moment
+            // later, after the window has been painted.
+            m_motivoDoFoco = motivo;
+            m_acordarComFoco = true;
+            QTimer::singleShot(EsperaParaAcordar, this, [this] { acordarComFoco(); });
+            return true;
+        }
+        m_acordarComFoco = false;
         acordar();
         aoReceberFoco(motivo);
         if (m_real)
@@ -91,6 +116,7 @@ bool ControleSobDemanda::event(QEvent *evento)
         return true;
     }
     case QEvent::FocusOut: {
+        m_acordarComFoco = false;
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         if (m_real)
             entregar(evento);
@@ -102,6 +128,7 @@ bool ControleSobDemanda::event(QEvent *evento)
         return true;
     }
     case QEvent::KeyPress: {
+        acordarComFoco();
         auto *tecla = static_cast<QKeyEvent *>(evento);
         // Tab and Backtab move the focus from here, never from inside the real widget.
         const bool tab = (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
@@ -119,6 +146,7 @@ bool ControleSobDemanda::event(QEvent *evento)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::InputMethod:
+        acordarComFoco();
         if (m_real) {
             entregar(evento);
             return true;

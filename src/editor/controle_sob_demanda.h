@@ -53,6 +53,7 @@ protected:
 
 private:
     void acordar();
+    void acordarComFoco();
     void adormecer();
     void deixarAosVizinhos();
     bool repassarMouse(QMouseEvent *evento);
@@ -61,4 +62,6 @@ private:
     QWidget *m_real = nullptr;
     QPointer<QWidget> m_alvoDoMouse; // the real widget's part that took the press
     bool m_repassando = false;
+    bool m_acordarComFoco = false; // has the focus, and the real widget is yet to come
+    Qt::FocusReason m_motivoDoFoco = Qt::OtherFocusReason;
 };

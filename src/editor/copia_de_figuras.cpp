@@ -4,6 +4,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <cstring>
 
@@ -29,22 +30,22 @@ CopiaDeFiguras::CopiaDeFiguras(QPainter &pintor) : m_pintor(pintor)
     m_recorte = motor->systemClip().isEmpty() ? QRegion(m_imagem) : motor->systemClip();
 }
 
-void CopiaDeFiguras::desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &sobre)
+void CopiaDeFiguras::desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &sobre)
 {
     if (!m_bits || figura.opaca.devicePixelRatio() != 1) {
-        // The part over the others is the picture's left edge: the rest copied, then
-        // the edge laid over what lies there.
-        const QSizeF tamanho = figura.opaca.deviceIndependentSize();
-        const qreal borda = figura.borda.deviceIndependentSize().width();
-        if (sobre.isEmpty() || sobre.left() != 0 || sobre.width() > borda) {
+        if (sobre.isEmpty()) {
             m_pintor.drawImage(onde, figura.opaca);
             return;
         }
-        const QRectF resto(borda, 0, tamanho.width() - borda, tamanho.height());
-        const qreal razao = figura.opaca.devicePixelRatio();
-        m_pintor.drawImage(resto.translated(onde), figura.opaca,
-                           QRectF(resto.topLeft() * razao, resto.size() * razao));
-        m_pintor.drawImage(onde, figura.borda);
+        const QRegion todo(QRect(QPoint(), figura.opaca.deviceIndependentSize().toSize()));
+        m_pintor.save();
+        m_pintor.setClipRegion((todo - sobre).translated(onde), Qt::IntersectClip);
+        m_pintor.drawImage(onde, figura.opaca);
+        m_pintor.restore();
+        m_pintor.save();
+        m_pintor.setClipRegion(sobre.translated(onde), Qt::IntersectClip);
+        m_pintor.drawImage(onde, figura.transparente);
+        m_pintor.restore();
         return;
     }
     const QRect alvo = QRect(onde + m_deslocamento, figura.opaca.size()) & m_imagem;
@@ -52,45 +53,49 @@ void CopiaDeFiguras::desenhar(const cacheDeCelulas::Figura &figura, const QPoint
         copiarLinhas(figura, onde + m_deslocamento, sobre, alvo & r);
 }
 
-void CopiaDeFiguras::copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &origem, const QRect &sobre,
+void CopiaDeFiguras::copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &origem, const QRegion &sobre,
                                   const QRect &recorte)
 {
     if (recorte.isEmpty())
         return;
-    // The rows of `recorte`: the mixed columns [m0, m1] of the rows [y0, y1] laid over
-    // what is there, the other pixels copied.
-    // Only the picture's left edge is kept transparent: a part over the others wider
-    // than it is copied.
-    const QRect misturar = (sobre & QRect(0, 0, figura.borda.width(), figura.borda.height())).translated(origem) & recorte;
-    const int y0 = misturar.isEmpty() ? recorte.bottom() + 1 : misturar.top();
-    const int y1 = misturar.isEmpty() ? recorte.bottom() : misturar.bottom();
+    const qsizetype linhaFonte = figura.opaca.bytesPerLine();
     const int x0 = recorte.left();
     const int largura = recorte.width();
-    const int m0 = misturar.left() - x0;
-    const int m1 = misturar.right() - x0;
-    const qsizetype linhaFonte = figura.opaca.bytesPerLine();
     const uchar *opaca = figura.opaca.constBits() + (recorte.top() - origem.y()) * linhaFonte
                          + (x0 - origem.x()) * qsizetype(sizeof(quint32));
-    const qsizetype linhaBorda = figura.borda.bytesPerLine();
-    const uchar *borda = figura.borda.constBits() + (recorte.top() - origem.y()) * linhaBorda;
-    const int bordaX = x0 - origem.x(); // the edge's column of the recorte's first column
+    const uchar *transparente = figura.transparente.isNull()
+                                    ? nullptr
+                                    : figura.transparente.constBits() + (opaca - figura.opaca.constBits());
     uchar *destino = m_bits + recorte.top() * m_bytesPorLinha + x0 * qsizetype(sizeof(quint32));
+    // The mixed parts, in the recorte's columns.
+    QVarLengthArray<QRect, 4> misturar;
+    if (transparente) {
+        for (const QRect &r : sobre) {
+            const QRect m = r.translated(origem) & recorte;
+            if (!m.isEmpty())
+                misturar.append(m.translated(-x0, 0));
+        }
+    }
     for (int y = recorte.top(); y <= recorte.bottom(); ++y) {
         auto *d = reinterpret_cast<quint32 *>(destino);
         const auto *o = reinterpret_cast<const quint32 *>(opaca);
-        if (y < y0 || y > y1) {
-            std::memcpy(d, o, std::size_t(largura) * sizeof(quint32));
-        } else {
-            const auto *t = reinterpret_cast<const quint32 *>(borda);
-            if (m0 > 0)
-                std::memcpy(d, o, std::size_t(m0) * sizeof(quint32));
-            for (int x = m0; x <= m1; ++x)
-                d[x] = porCima(t[x + bordaX], d[x]);
-            if (m1 + 1 < largura)
-                std::memcpy(d + m1 + 1, o + m1 + 1, std::size_t(largura - m1 - 1) * sizeof(quint32));
+        int x = 0;
+        for (const QRect &m : misturar) {
+            if (y < m.top() || y > m.bottom())
+                continue;
+            // QRegion's rectangles of a band are sorted by x and do not overlap.
+            if (m.left() > x)
+                std::memcpy(d + x, o + x, std::size_t(m.left() - x) * sizeof(quint32));
+            const auto *t = reinterpret_cast<const quint32 *>(transparente);
+            for (int i = qMax(x, m.left()); i <= m.right(); ++i)
+                d[i] = porCima(t[i], d[i]);
+            x = qMax(x, m.right() + 1);
         }
+        if (x < largura)
+            std::memcpy(d + x, o + x, std::size_t(largura - x) * sizeof(quint32));
         destino += m_bytesPorLinha;
         opaca += linhaFonte;
-        borda += linhaBorda;
+        if (transparente)
+            transparente += linhaFonte;
     }
 }

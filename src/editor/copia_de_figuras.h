@@ -18,11 +18,11 @@ public:
 
     // The picture at `onde` (in the painter's coordinates). `sobre`, in the picture's
     // coordinates, is the part that lies over what was painted before and is laid
-    // over it; the rest is copied opaque.
-    void desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &sobre);
+    // over it (the picture's transparent image); the rest is copied opaque.
+    void desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &sobre);
 
 private:
-    void copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &sobre,
+    void copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &origem, const QRegion &sobre,
                       const QRect &recorte);
 
     QPainter &m_pintor;

@@ -3,9 +3,16 @@
 ListaFixa::ListaFixa(const QStringList &itens, QObject *parent)
     : QAbstractListModel(parent), m_itens(itens)
 {
-    m_posicao.reserve(m_itens.size());
-    for (qsizetype i = m_itens.size() - 1; i >= 0; --i)
-        m_posicao.insert(m_itens[i], i);
+}
+
+const QHash<QString, qsizetype> &ListaFixa::posicoes() const
+{
+    if (m_posicao.isEmpty() && !m_itens.isEmpty()) {
+        m_posicao.reserve(m_itens.size());
+        for (qsizetype i = m_itens.size() - 1; i >= 0; --i)
+            m_posicao.insert(m_itens[i], i);
+    }
+    return m_posicao;
 }
 
 int ListaFixa::rowCount(const QModelIndex &pai) const

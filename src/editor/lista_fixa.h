@@ -22,12 +22,15 @@ public:
     qsizetype tamanho() const { return m_itens.size(); }
     QString item(qsizetype i) const { return m_itens.value(i); }
     // Position of the item equal to `texto` (case-sensitive), or -1.
-    qsizetype indice(const QString &texto) const { return m_posicao.value(texto, -1); }
-    bool contem(const QString &texto) const { return m_posicao.contains(texto); }
+    qsizetype indice(const QString &texto) const { return posicoes().value(texto, -1); }
+    bool contem(const QString &texto) const { return posicoes().contains(texto); }
     // Position of the first item that begins with `inicio`, ignoring case, or -1.
     qsizetype primeiroQueComeca(const QString &inicio) const;
 
 private:
+    // The first position of each text, made on first use (not at start-up).
+    const QHash<QString, qsizetype> &posicoes() const;
+
     const QStringList m_itens;
-    QHash<QString, qsizetype> m_posicao; // first position of each text
+    mutable QHash<QString, qsizetype> m_posicao;
 };

@@ -3,6 +3,8 @@
 #include "model/vetor35.h"
 #include "model/vocabulario.h"
 
+#include <memory>
+
 namespace listas {
 namespace {
 
@@ -60,8 +62,10 @@ const ListaFixa &minutosAte45()
 
 const ListaFixa &segundos()
 {
-    static const ListaFixa lista(vocabulario::segundos());
-    return lista;
+    // The same texts as the minutes up to 59, when the vocabulary says so: one list.
+    static const std::unique_ptr<const ListaFixa> propria =
+        vocabulario::segundos() == minutosAte59().itens() ? nullptr : std::make_unique<const ListaFixa>(vocabulario::segundos());
+    return propria ? *propria : minutosAte59();
 }
 
 const ListaFixa &acoes()

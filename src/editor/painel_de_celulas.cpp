@@ -41,9 +41,9 @@ void PainelDeCelulas::calcularArranjo()
         const auto *celula = qobject_cast<const Celula *>(filho);
         if (!celula || celula->isHidden())
             continue;
-        QRect sob;
+        QRegion sob;
         for (const Celula *a : std::as_const(anteriores))
-            sob |= a->geometry() & celula->geometry();
+            sob += a->geometry() & celula->geometry();
         if (!sob.isEmpty())
             m_sobrepostas.insert(celula, sob.translated(-celula->pos()));
         anteriores << celula;
@@ -63,21 +63,26 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
     // the window's colour goes between them and under the cells whose real widget
     // shows (its corners show what lies under it).
     QRegion fundo = QRegion(area) - m_cobertura;
-    QVarLengthArray<std::pair<Celula *, const cacheDeCelulas::Figura *>, 128> figuras;
+    QVarLengthArray<std::pair<Celula *, const cacheDeCelulas::Figura *>, 128> celulas;
     for (QObject *filho : children()) {
         auto *celula = qobject_cast<Celula *>(filho);
         if (!celula || celula->isHidden() || !celula->geometry().intersects(area))
             continue;
-        if (const cacheDeCelulas::Figura *f = celula->figura())
-            figuras.append({celula, f});
-        else
+        const auto sobre = m_sobrepostas.constFind(celula);
+        const cacheDeCelulas::Figura *f = celula->figura(sobre != m_sobrepostas.constEnd());
+        if (f || celula->desenhadaAoPintar())
+            celulas.append({celula, f});
+        if (!f)
             fundo += celula->geometry() & area;
     }
     for (const QRect &r : fundo)
         pintor.fillRect(r, palette().window());
     CopiaDeFiguras copia(pintor);
-    for (const auto &[celula, f] : figuras) {
+    for (const auto &[celula, f] : celulas) {
         // A cell over cells made before it is laid over them there; the rest is copied.
-        copia.desenhar(*f, celula->pos(), m_sobrepostas.value(celula));
+        if (f)
+            copia.desenhar(*f, celula->pos(), m_sobrepostas.value(celula));
+        else
+            celula->desenharAoPintar(pintor);
     }
 }

@@ -34,7 +34,7 @@ private:
     // Per cell, the part of it (in its own coordinates) that lies over cells made
     // before it (a row's boxes overlap by a pixel): there its picture is laid over
     // theirs, not copied.
-    QHash<const Celula *, QRect> m_sobrepostas;
+    QHash<const Celula *, QRegion> m_sobrepostas;
     QRegion m_cobertura; // where the cells are
     bool m_arranjoValido = false;
 };

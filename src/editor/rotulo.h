@@ -15,6 +15,10 @@ public:
 protected:
     cacheDeCelulas::Tipo tipoDaFigura() const override { return cacheDeCelulas::Tipo::Rotulo; }
     QString textoDaFigura() const override { return m_texto; }
+    // The small labels of the rows keep their picture (a refresh of the rows touches
+    // the headings' last row of pixels); the others are drawn when shown.
+    bool guardaFiguras() const override { return width() * height() <= 1024; }
+    bool temFundo() const override { return false; }
     void desenharTexto(QPainter &pintor) override;
 
 private:
