@@ -229,6 +229,8 @@ private slots:
     void janelaDeModulos();
     void desenhoIgualAoDoQt_data();
     void desenhoIgualAoDoQt();
+    void vizinhoNaoMudaComOFoco_data();
+    void vizinhoNaoMudaComOFoco();
     void rotulosIguaisAoQLabel_data();
     void rotulosIguaisAoQLabel();
     void cabemQuatroCaracteres_data();
@@ -541,6 +543,39 @@ void TstLayout::desenhoIgualAoDoQt()
     w->hide();
     referencia->show();
     QCOMPARE(so(vista(referencia), deW), so(antes, deW));
+}
+
+// Boxes of a row overlap by a pixel, the later one on top. A box that has the focus
+// (its real widget drawn by Qt over the panel's pictures) leaves that pixel's column to
+// its neighbour: the column looks the same with the focus as without it.
+void TstLayout::vizinhoNaoMudaComOFoco_data()
+{
+    QTest::addColumn<QString>("estilo");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("vizinho");
+    for (const char *estilo : {"Fusion", "Windows"}) {
+        QTest::addRow("%s horas e minutos", estilo) << QString::fromLatin1(estilo) << u"cmbHoras3"_s << u"cmbMinutos3"_s;
+        QTest::addRow("%s valor e horas", estilo) << QString::fromLatin1(estilo) << u"cmbSaida20"_s << u"cmbHoras20"_s;
+    }
+}
+
+void TstLayout::vizinhoNaoMudaComOFoco()
+{
+    QFETCH(QString, estilo);
+    QFETCH(QString, caixa);
+    QFETCH(QString, vizinho);
+    QApplication::setStyle(QStyleFactory::create(estilo));
+    JanelaAberta j;
+    QVERIFY(j.pronta);
+    QWidget &janela = j.janelas->formComboBox;
+    auto *w = janela.findChild<CaixaCombinacao *>(caixa);
+    auto *v = janela.findChild<CaixaCombinacao *>(vizinho);
+    const QRect coluna = naJanela(w) & naJanela(v);
+    QCOMPARE(coluna.width(), 1);
+    const QImage antes = janela.grab(coluna).toImage();
+    w->setFocus(Qt::TabFocusReason);
+    QVERIFY(usuario::real<QComboBox>(w));
+    QCOMPARE(janela.grab(coluna).toImage(), antes);
 }
 
 // The fixed texts, which the panels draw, look as a QLabel with the same text, font

@@ -48,6 +48,16 @@ const cacheDeCelulas::Figura *Celula::figura(bool transparente)
     return m_figura.get();
 }
 
+const cacheDeCelulas::Figura *Celula::figuraSemFoco()
+{
+    if (temFigura())
+        return figura();
+    if (!guardaFiguras())
+        return nullptr;
+    m_semFoco = gaveta().obter(*this, textoDaFigura(), false);
+    return m_semFoco.get();
+}
+
 void Celula::desenharAoPintar(QPainter &pintor)
 {
     pintor.save();

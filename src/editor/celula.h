@@ -23,6 +23,9 @@ public:
     // changes.
     // `transparente`: with the picture as drawn too, to lay over other cells.
     const cacheDeCelulas::Figura *figura(bool transparente = false);
+    // The picture the cell shows without the focus, also while its real widget shows
+    // (under the cells that lie over it, the real widget leaves it its pixels).
+    const cacheDeCelulas::Figura *figuraSemFoco();
     // A cell that keeps no pictures (large, or shown with a text that changes often)
     // is drawn by the painter each time: its background from the picture kept for all
     // its texts, then its text.
@@ -69,6 +72,7 @@ private:
 
     PainelDeCelulas *m_painel;
     cacheDeCelulas::FiguraGuardada m_figura;
+    cacheDeCelulas::FiguraGuardada m_semFoco; // while the real widget shows
     bool m_figuraValida = false;
     std::optional<cacheDeCelulas::Aparencia> m_aparencia; // for m_estiloDaAparencia
     const void *m_estiloDaAparencia = nullptr;

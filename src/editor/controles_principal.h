@@ -23,21 +23,21 @@ struct ControlesPrincipal
 {
     explicit ControlesPrincipal(QWidget *janela);
 
-    QLabel *Label1;
-    CaixaCombinacao *cmbOpcoes;
-    CampoTexto *Local;
-    CaixaCombinacao *cmbModoEntrada;
-    CaixaCombinacao *cmbTipoEntrada;
+    QLabel *Label1; // the project file's path
+    CaixaCombinacao *cmbOpcoes; // the input selector
+    CampoTexto *Local; // the input's scene name
+    CaixaCombinacao *cmbModoEntrada; // the input's action mode
+    CaixaCombinacao *cmbTipoEntrada; // the input's type
     QPushButton *Button1; // "Configurar Módulos"
     QPushButton *Button2; // "Salvar Como"
     QPushButton *Button3; // "Carregar"
     QPushButton *Button4; // "Salvar"
     QPushButton *btnOK;   // "Enviar"
-    CaixaCombinacao *cmbPlaca;
-    CaixaCombinacao *ComboBoxPorta;
-    QProgressBar *ProgressBar1;
+    CaixaCombinacao *cmbPlaca; // the board number
+    CaixaCombinacao *ComboBoxPorta; // the serial port
+    QProgressBar *ProgressBar1; // the send's progress
 
-    // Row N belongs to output N.
+    // Row N belongs to output N: its name, value, hours, minutes, seconds and action.
     Vetor35<CampoTexto *> Edit;
     Vetor35<CaixaCombinacao *> cmbSaida;
     Vetor35<CaixaCombinacao *> cmbHoras;

@@ -53,6 +53,22 @@ void CopiaDeFiguras::desenhar(const cacheDeCelulas::Figura &figura, const QPoint
         copiarLinhas(figura, onde + m_deslocamento, sobre, alvo & r);
 }
 
+void CopiaDeFiguras::desenharParte(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &parte)
+{
+    if (!m_bits || figura.opaca.devicePixelRatio() != 1) {
+        m_pintor.save();
+        m_pintor.setClipRegion(parte.translated(onde), Qt::IntersectClip);
+        m_pintor.drawImage(onde, figura.opaca);
+        m_pintor.restore();
+        return;
+    }
+    const QPoint origem = onde + m_deslocamento;
+    for (const QRect &p : parte) {
+        for (const QRect &r : m_recorte)
+            copiarLinhas(figura, origem, QRegion(), p.translated(origem) & r & m_imagem);
+    }
+}
+
 void CopiaDeFiguras::copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &origem, const QRegion &sobre,
                                   const QRect &recorte)
 {

@@ -21,6 +21,9 @@ public:
     // over it (the picture's transparent image); the rest is copied opaque.
     void desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &sobre);
 
+    // Only the part `parte` (in the picture's coordinates) of the opaque picture.
+    void desenharParte(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &parte);
+
 private:
     void copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &origem, const QRegion &sobre,
                       const QRect &recorte);

@@ -35,6 +35,7 @@ void PainelDeCelulas::childEvent(QChildEvent *evento)
 void PainelDeCelulas::calcularArranjo()
 {
     m_sobrepostas.clear();
+    m_cobertas.clear();
     m_cobertura = {};
     QList<const Celula *> anteriores;
     for (QObject *filho : children()) {
@@ -42,8 +43,13 @@ void PainelDeCelulas::calcularArranjo()
         if (!celula || celula->isHidden())
             continue;
         QRegion sob;
-        for (const Celula *a : std::as_const(anteriores))
-            sob += a->geometry() & celula->geometry();
+        for (const Celula *a : std::as_const(anteriores)) {
+            const QRect comum = a->geometry() & celula->geometry();
+            if (comum.isEmpty())
+                continue;
+            sob += comum;
+            m_cobertas[a] += comum.translated(-a->pos());
+        }
         if (!sob.isEmpty())
             m_sobrepostas.insert(celula, sob.translated(-celula->pos()));
         anteriores << celula;
@@ -70,7 +76,7 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
             continue;
         const auto sobre = m_sobrepostas.constFind(celula);
         const cacheDeCelulas::Figura *f = celula->figura(sobre != m_sobrepostas.constEnd());
-        if (f || celula->desenhadaAoPintar())
+        if (f || celula->desenhadaAoPintar() || m_cobertas.contains(celula))
             celulas.append({celula, f});
         if (!f)
             fundo += celula->geometry() & area;
@@ -79,10 +85,15 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
         pintor.fillRect(r, palette().window());
     CopiaDeFiguras copia(pintor);
     for (const auto &[celula, f] : celulas) {
-        // A cell over cells made before it is laid over them there; the rest is copied.
-        if (f)
+        if (f) {
+            // A cell over cells made before it is laid over them there; the rest is copied.
             copia.desenhar(*f, celula->pos(), m_sobrepostas.value(celula));
-        else
+        } else if (celula->desenhadaAoPintar()) {
             celula->desenharAoPintar(pintor);
+        } else if (const cacheDeCelulas::Figura *semFoco = celula->figuraSemFoco()) {
+            // A control whose real widget shows: where later cells lie over it, its
+            // picture lies under them, as when it has no focus.
+            copia.desenharParte(*semFoco, celula->pos(), m_cobertas.value(celula));
+        }
     }
 }

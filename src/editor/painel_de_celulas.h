@@ -35,6 +35,8 @@ private:
     // before it (a row's boxes overlap by a pixel): there its picture is laid over
     // theirs, not copied.
     QHash<const Celula *, QRegion> m_sobrepostas;
+    // Per cell, the part of it that cells made after it lie over.
+    QHash<const Celula *, QRegion> m_cobertas;
     QRegion m_cobertura; // where the cells are
     bool m_arranjoValido = false;
 };
