@@ -663,11 +663,15 @@ void TstLayout::rotuloDaPlacaMostraOsDoisPontos()
     QCOMPARE(naJanela(rotulo), QRect(680, 13, 38, 17));
     QCOMPARE(rotulo->font().pixelSize(), 12);
     QVERIFY(QFontMetrics(rotulo->font()).horizontalAdvance(u"Ombrix:"_s) <= rotulo->width());
-    // Its picture differs from the same label without the colon.
-    Rotulo semDoisPontos(u"Ombrix"_s, rotulo->parentWidget());
-    semDoisPontos.setFont(rotulo->font());
-    semDoisPontos.setGeometry(rotulo->geometry().translated(0, 400));
-    QVERIFY(rotulo->figura()->opaca != semDoisPontos.figura()->opaca);
+    // What the window shows there differs from the same label without the colon.
+    const QImage comDoisPontos = vista(rotulo);
+    auto *semDoisPontos = new QLabel(u"Ombrix"_s, rotulo->parentWidget());
+    semDoisPontos->setFont(rotulo->font());
+    semDoisPontos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    semDoisPontos->setGeometry(rotulo->geometry());
+    rotulo->hide();
+    semDoisPontos->show();
+    QVERIFY(vista(semDoisPontos) != comDoisPontos);
 }
 
 QTEST_MAIN(TstLayout)

@@ -1,7 +1,6 @@
 #include "cache_de_celulas.h"
 
 #include "celula.h"
-#include "mistura.h"
 
 #include <QHash>
 #include <QPainter>
@@ -72,31 +71,27 @@ FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto, bool transpar
         return *it;
     if (m_figuras.size() >= TextosPorGaveta)
         m_figuras.clear();
-    QImage desenho;
-    if (celula.temFundo()) {
-        desenho = fundo(celula).copy();
-    } else {
-        desenho = QImage(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
-        desenho.setDevicePixelRatio(m_estado.razao);
-        desenho.fill(Qt::transparent);
-    }
-    {
-        QPainter pintor(&desenho);
-        pintor.setFont(celula.font());
-        celula.desenharTexto(pintor);
-    }
+    // Each image is painted as the widget paints itself: on the window's colour (text
+    // laid on a transparent image and then on the colour comes out a shade off), and
+    // as drawn, on nothing.
+    const auto pintar = [&](const QColor &sob) {
+        QImage imagem(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
+        imagem.setDevicePixelRatio(m_estado.razao);
+        imagem.fill(sob);
+        {
+            QPainter pintor(&imagem);
+            if (celula.temFundo())
+                pintor.drawImage(0, 0, fundo(celula));
+            pintor.setFont(celula.font());
+            celula.desenharTexto(pintor);
+        }
+        // A copy leaves behind the engine of the painter that painted on the image.
+        return imagem.copy();
+    };
     auto nova = std::make_shared<Figura>();
-    nova->opaca = QImage(desenho.size(), QImage::Format_ARGB32_Premultiplied);
-    nova->opaca.setDevicePixelRatio(m_estado.razao);
-    const quint32 janela = celula.palette().color(QPalette::Window).rgba();
-    for (int y = 0; y < desenho.height(); ++y) {
-        const auto *de = reinterpret_cast<const quint32 *>(desenho.constScanLine(y));
-        auto *para = reinterpret_cast<quint32 *>(nova->opaca.scanLine(y));
-        for (int x = 0; x < desenho.width(); ++x)
-            para[x] = porCima(de[x], janela);
-    }
+    nova->opaca = pintar(celula.palette().color(QPalette::Window));
     if (transparente)
-        nova->transparente = desenho;
+        nova->transparente = pintar(Qt::transparent);
     m_figuras.insert(texto, nova);
     return nova;
 }

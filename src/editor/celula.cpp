@@ -68,6 +68,7 @@ void Celula::desenharAoPintar(QPainter &pintor)
         pintor.drawImage(0, 0, gaveta().fundo(*this));
     desenharTexto(pintor);
     pintor.restore();
+    aoDesenharAoPintar();
 }
 
 void Celula::mudouEstado()

@@ -40,6 +40,10 @@ protected:
     virtual bool temFigura() const { return true; }
     // Whether a picture is kept for each text.
     virtual bool guardaFiguras() const { return true; }
+    // The cell was just drawn by desenharAoPintar().
+    virtual void aoDesenharAoPintar() {}
+    // guardaFiguras() changed its answer.
+    void mudouGuarda() { m_figuraValida = false; }
     // Whether desenharFundo() draws anything.
     virtual bool temFundo() const { return true; }
     virtual cacheDeCelulas::Tipo tipoDaFigura() const = 0;

@@ -12,3 +12,9 @@ void Rotulo::desenharTexto(QPainter &pintor)
     style()->drawItemText(&pintor, rect(), Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), m_texto,
                           QPalette::WindowText);
 }
+
+void Rotulo::aoDesenharAoPintar()
+{
+    if (!std::exchange(m_jaDesenhado, true))
+        mudouGuarda();
+}

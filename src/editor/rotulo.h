@@ -15,12 +15,16 @@ public:
 protected:
     cacheDeCelulas::Tipo tipoDaFigura() const override { return cacheDeCelulas::Tipo::Rotulo; }
     QString textoDaFigura() const override { return m_texto; }
-    // The small labels of the rows keep their picture (a refresh of the rows touches
-    // the headings' last row of pixels); the others are drawn when shown.
-    bool guardaFiguras() const override { return width() * height() <= 1024; }
+    // A label is drawn when it is first shown, and keeps its picture from its second
+    // showing on (a refresh of the rows touches the headings' last row of pixels,
+    // one of the input's boxes the label beside it): no picture at start-up, no
+    // layout of the same text at every refresh.
+    bool guardaFiguras() const override { return m_jaDesenhado; }
+    void aoDesenharAoPintar() override;
     bool temFundo() const override { return false; }
     void desenharTexto(QPainter &pintor) override;
 
 private:
     QString m_texto;
+    bool m_jaDesenhado = false;
 };
