@@ -22,6 +22,7 @@
 #include "janela_aberta.h"
 #include "medir.h"
 #include "projeto_cheio.h"
+#include "widgets.h"
 
 #include "download/envio.h"
 #include "download/porta_serial_qt.h"
@@ -177,9 +178,8 @@ Medida cli(Contexto &c)
 Medida janela(Contexto &c, JanelaAberta &j)
 {
     bancada::Destino destino(c.porta);
-    CaixaCombinacao *porta = j.c().ComboBoxPorta;
-    porta->addItem(destino.nome());
-    porta->setCurrentIndex(porta->count() - 1);
+    if (!usuario::escolherPorta(j.c().ComboBoxPorta, destino.nome()))
+        c.ok = false;
     steady_clock::time_point t0, t1;
     double cpu0 = 0, cpu1 = 0;
     j.ui.limpar();

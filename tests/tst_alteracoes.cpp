@@ -80,12 +80,10 @@ void TstAlteracoes::mudar(const QString &mudanca)
     } else if (mudanca == u"ação da entrada") {
         QVERIFY(escolher(c().cmbModoEntrada, u"Ativar/Desativar"_s));
     } else if (mudanca == u"nome da cena") {
-        c().Local->selectAll();
-        QTest::keyClicks(c().Local, u"Sala"_s);
+        substituir(c().Local, u"Sala"_s);
     } else if (mudanca == u"nome da saída") {
         // Typed only: it reaches the model at a save, but a save would write it.
-        c().Edit[4]->campo()->end(false);
-        QTest::keyClicks(c().Edit[4], u"x"_s);
+        digitar(c().Edit[4], u"x"_s);
     } else if (mudanca == u"placa") {
         QVERIFY(escolher(c().cmbPlaca, u"3"_s));
     } else if (mudanca == u"módulo") {
@@ -96,9 +94,8 @@ void TstAlteracoes::mudar(const QString &mudanca)
     } else if (mudanca == u"desfeita à mão") {
         QVERIFY(escolher(c().cmbSaida[1], u"ON"_s));
         QVERIFY(escolher(c().cmbSaida[1], u"NP"_s));
-        c().Edit[4]->campo()->end(false);
-        QTest::keyClick(c().Edit[4], Qt::Key_X);
-        QTest::keyClick(c().Edit[4], Qt::Key_Backspace);
+        digitar(c().Edit[4], u"x"_s);
+        tecla(c().Edit[4], Qt::Key_Backspace);
     } else if (mudanca != u"nenhuma") {
         QFAIL(qPrintable(u"mudança desconhecida: "_s + mudanca));
     }
@@ -228,8 +225,7 @@ void TstAlteracoes::respostasAoFechar()
         QVERIFY(QDir().mkdir(doProjeto));
     }
     QVERIFY(escolher(c().cmbSaida[7], u"OFF"_s));
-    c().Edit[7]->campo()->selectAll();
-    QTest::keyClicks(c().Edit[7], u"Garagem"_s);
+    substituir(c().Edit[7], u"Garagem"_s);
     ui().limpar();
     ui().respostasSalvar.enqueue(resposta);
     if (!escolhido.isEmpty())
@@ -331,8 +327,7 @@ void TstAlteracoes::fecharDuranteEnvioPerguntaNoFim()
     PseudoTerminal pty;
     QVERIFY(pty.valido());
     pty.ler();
-    c().ComboBoxPorta->addItem(pty.nome());
-    c().ComboBoxPorta->setCurrentIndex(c().ComboBoxPorta->count() - 1);
+    QVERIFY(escolherPorta(c().ComboBoxPorta, pty.nome()));
     QVERIFY(escolher(c().cmbSaida[2], u"ON"_s));
     TformComboBox &janela = m_j->janelas->formComboBox;
     QStringList perguntasDuranteOEnvio;

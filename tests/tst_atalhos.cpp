@@ -133,13 +133,13 @@ void TstAtalhos::arquivo()
     QFETCH(QString, mensagem);
     focarEm(foco);
     const QString nome = c().Edit[8]->texto();
-    const QString cena = c().Local->text();
+    const QString cena = c().Local->texto();
     teclar(tecla);
     QCOMPARE(ui().dialogos.size(), 1);
     QCOMPARE(ui().dialogos.first().titulo, titulo);
     QCOMPARE(ui().mensagens, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(c().Edit[8]->texto(), nome);
-    QCOMPARE(c().Local->text(), cena);
+    QCOMPARE(c().Local->texto(), cena);
     QVERIFY(ui().erros.isEmpty());
 
     // With an answer the command goes through: a file written, or one loaded.
@@ -249,8 +249,7 @@ void TstAtalhos::nadaDuranteOEnvio()
     PseudoTerminal pty;
     QVERIFY(pty.valido());
     pty.ler();
-    c().ComboBoxPorta->addItem(pty.nome());
-    c().ComboBoxPorta->setCurrentIndex(c().ComboBoxPorta->count() - 1);
+    QVERIFY(escolherPorta(c().ComboBoxPorta, pty.nome()));
     ui().respostas.enqueue(m_pasta->filePath(u"a.xml"_s));
     teclar(QKeySequence(u"Ctrl+S"_s));
     p().Saida[1][2] = u"ON"_s;
@@ -263,7 +262,7 @@ void TstAtalhos::nadaDuranteOEnvio()
     Navegador navegador;
     const QStringList teclas{u"Ctrl+S"_s, u"Ctrl+Shift+S"_s, u"Ctrl+O"_s, u"F1"_s,
                              u"Ctrl+Shift+C"_s, u"Ctrl+Shift+V"_s, u"Ctrl+Z"_s};
-    QWidget *rotulo = m_j->janelas->formComboBox.findChild<QLabel *>(u"StaticText1"_s);
+    QWidget *rotulo = m_j->janelas->formComboBox.findChild<QWidget *>(u"StaticText1"_s);
     QVERIFY(rotulo);
     int tentativas = 0;
     bool menuAbriu = false;

@@ -58,8 +58,8 @@ QString conferirCena(const TProjeto &p, const ControlesPrincipal &c, int e, int 
         return u"ação \"%1\"/\"%2\""_s.arg(p.Modo[e], c.cmbModoEntrada->texto());
     if (p.TipoEntrada[e] != tipoEntrada(de) || c.cmbTipoEntrada->texto() != tipoEntrada(de))
         return u"tipo \"%1\"/\"%2\""_s.arg(p.TipoEntrada[e], c.cmbTipoEntrada->texto());
-    if (p.NomeLocal[e] != nomeCena(e) || c.Local->text() != nomeCena(e))
-        return u"nome \"%1\"/\"%2\""_s.arg(p.NomeLocal[e], c.Local->text());
+    if (p.NomeLocal[e] != nomeCena(e) || c.Local->texto() != nomeCena(e))
+        return u"nome \"%1\"/\"%2\""_s.arg(p.NomeLocal[e], c.Local->texto());
     return {};
 }
 
@@ -94,7 +94,7 @@ private:
     TProjeto &p() { return m_j->projeto(); }
     ControlesPrincipal &c() { return m_j->c(); }
     InteracaoFalsa &ui() { return m_j->ui; }
-    QWidget *rotuloEntrada() { return m_j->janelas->formComboBox.findChild<QLabel *>(u"StaticText1"_s); }
+    QWidget *rotuloEntrada() { return m_j->janelas->formComboBox.findChild<QWidget *>(u"StaticText1"_s); }
 };
 
 void TstCena::init()
@@ -291,13 +291,11 @@ void TstCena::desfazerSoLogoDepois()
 // With no paste to undo, Ctrl+Z in a text field is the field's own undo.
 void TstCena::ctrlZSemColagemFicaComOCampo()
 {
-    QLineEdit *local = c().Local;
-    local->setFocus(Qt::TabFocusReason);
-    local->end(false);
-    QTest::keyClicks(local, u"xyz"_s);
-    QCOMPARE(local->text(), nomeCena(1) + u"xyz"_s);
+    CampoTexto *local = c().Local;
+    digitar(local, u"xyz"_s);
+    QCOMPARE(local->texto(), nomeCena(1) + u"xyz"_s);
     teclar(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(local->text(), nomeCena(1));
+    QCOMPARE(local->texto(), nomeCena(1));
     QCOMPARE(p().NomeLocal[1], nomeCena(1));
 }
 

@@ -1,5 +1,6 @@
 // Ctrl+P in the main window: the client report through the real window.
 #include "janela_aberta.h"
+#include "widgets.h"
 #include "pseudo_terminal.h"
 #include "texto_pdf.h"
 
@@ -59,9 +60,7 @@ void TstComandoRelatorio::cleanup()
 void TstComandoRelatorio::ctrlPGravaOQueAJanelaMostra()
 {
     ControlesPrincipal &c = m_j->c();
-    QLineEdit *nome = c.Edit[3]->campo();
-    nome->selectAll();
-    QTest::keyClicks(nome, u"Cozinha"_s);
+    usuario::substituir(c.Edit[3], u"Cozinha"_s);
     c.cmbPlaca->definirTexto(u"3"_s);
     p().Saida[2][3] = u"ON"_s;
     p().Segundos[2][3] = u"05"_s;
@@ -157,9 +156,7 @@ void TstComandoRelatorio::nadaDuranteUmEnvio()
     PseudoTerminal pty;
     QVERIFY(pty.valido());
     pty.ler();
-    CaixaCombinacao *porta = m_j->c().ComboBoxPorta;
-    porta->addItem(pty.nome());
-    porta->setCurrentIndex(porta->count() - 1);
+    QVERIFY(usuario::escolherPorta(m_j->c().ComboBoxPorta, pty.nome()));
     ui().respostas.enqueue(arquivo(u"durante.pdf"_s));
     ui().aoMostrar = [this](const QString &texto) {
         if (texto == envio::iniciado())

@@ -447,7 +447,7 @@ void TstEditor::completar()
     QWidget *janela = &m_j->janelas->formComboBox;
     if (caixa.startsWith(u"cmbModulo")) {
         m_j->form1().abrir();
-        QVERIFY(QTest::qWaitForWindowActive(&m_j->form1()));
+        QVERIFY(ativar(m_j->form1()));
         janela = &m_j->form1();
     }
     auto *box = janela->findChild<CaixaCombinacao *>(caixa);
@@ -630,7 +630,7 @@ void TstEditor::textoForaDaListaEmVermelho()
     substituir(c().cmbPlaca, u"7"_s);
     QCOMPARE(c().cmbPlaca->aviso(), u"Placa: número \"7\" fora da lista: a placa recebe '7'"_s);
     m_j->form1().abrir();
-    QVERIFY(QTest::qWaitForWindowActive(&m_j->form1()));
+    QVERIFY(ativar(m_j->form1()));
     CaixaCombinacao *modulo = m_j->form1().cmbModulo()[6];
     substituir(modulo, u"xyz"_s);
     QCOMPARE(modulo->aviso(),

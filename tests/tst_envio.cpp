@@ -6,7 +6,6 @@
 
 #include "app/relatorio_erro.h"
 #include "download/envio.h"
-#include "download/nomes_porta.h"
 #include "download/stream.h"
 
 #include <QApplication>
@@ -72,10 +71,7 @@ void TstEnvio::cleanup()
 
 void TstEnvio::escolherPorta(const QString &nome)
 {
-    // The port list offers the pseudo-terminal as it would a USB adapter.
-    CaixaCombinacao *porta = m_j->c().ComboBoxPorta;
-    porta->recarregarItensCom([nome] { return portasDisponiveis() << nome; });
-    QVERIFY(usuario::escolher(porta, nome));
+    QVERIFY(usuario::escolherPorta(m_j->c().ComboBoxPorta, nome));
 }
 
 bool TstEnvio::tudoHabilitado()

@@ -413,7 +413,7 @@ void TstLayout::ordemTab()
 
     TForm1 &modulos = j.form1();
     modulos.abrir();
-    QVERIFY(QTest::qWaitForWindowActive(&modulos));
+    QVERIFY(ativar(modulos));
     const QStringList ordemM = ordemModulos();
     if (semente >= 0)
         acordarAoAcaso(modulos, ordemM, semente);
@@ -479,7 +479,7 @@ void TstLayout::desenhoIgualAoDoQt()
     QWidget *janela = &j.janelas->formComboBox;
     if (nome.startsWith(u"cmbModulo")) {
         j.form1().abrir();
-        QVERIFY(QTest::qWaitForWindowActive(&j.form1()));
+        QVERIFY(ativar(j.form1()));
         janela = &j.form1();
     }
     auto *w = janela->findChild<QWidget *>(nome);

@@ -224,12 +224,13 @@ void TstModulos::dicaComONomeDaSaida()
     QCOMPARE(dica(modulo(1)), u"Saida 1");
     QCOMPARE(dica(modulo(35)), u"Saida 35");
     // Typed while the window is open, never saved.
-    CampoTexto *nome = m_j->c().Edit[14];
-    nome->campo()->selectAll();
-    QTest::keyClicks(nome, u"Spots da sala"_s);
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+    substituir(m_j->c().Edit[14], u"Spots da sala"_s);
     QCOMPARE(dica(modulo(14)), u"Spots da sala");
-    // Over the box's text field, once it has one.
-    QCOMPARE(dica(modulo(14)->campo()), u"Spots da sala");
+    // Over the box's text field, once it has one (while the box has the focus).
+    QVERIFY(ativar(m_j->form1()));
+    focar(modulo(14));
+    QCOMPARE(dica(linha(modulo(14))), u"Spots da sala");
     modulo(20)->setToolTip(u"outra dica"_s);
     QCOMPARE(dica(modulo(20)), u"Saida 20\noutra dica");
 }

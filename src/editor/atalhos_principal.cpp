@@ -48,7 +48,7 @@ void TformComboBox::criarAtalhos()
     new PrioridadeDeTecla(*this, Qt::CTRL | Qt::Key_Z, [this] { return m_cena.podeDesfazer(); });
 
     // The menu of the label "Entrada:" and of the selector itself.
-    for (QWidget *origem : {static_cast<QWidget *>(findChild<QLabel *>(QStringLiteral("StaticText1"))),
+    for (QWidget *origem : {findChild<QWidget *>(QStringLiteral("StaticText1")),
                             static_cast<QWidget *>(m_ui.cmbOpcoes)}) {
         origem->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(origem, &QWidget::customContextMenuRequested, this,

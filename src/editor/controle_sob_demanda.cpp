@@ -51,6 +51,12 @@ void ControleSobDemanda::acordar()
 // the user acts or the event loop comes back.
 void ControleSobDemanda::acordarComFoco()
 {
+    // Keys sent to the control that its window will focus when it is activated
+    // edit it already, as they would edit a line edit.
+    if (!m_real && !hasFocus() && window()->focusWidget() == this) {
+        acordar();
+        return;
+    }
     if (!std::exchange(m_acordarComFoco, false) || m_real || !hasFocus())
         return;
     acordar();

@@ -3,10 +3,14 @@
 #include "editor/caixa_combinacao.h"
 #include "editor/campo_texto.h"
 
+#include "download/nomes_porta.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 // Drives the real widgets as a user would: focus, keystrokes, picks and clicks.
 namespace usuario {
@@ -77,6 +81,9 @@ inline bool escolher(CaixaCombinacao *c, const QString &texto)
     QAbstractItemView *lista = caixa->view();
     if (!lista->isVisible())
         caixa->showPopup();
+    // The user sees the list before clicking in it.
+    if (!QTest::qWaitForWindowExposed(lista->window()))
+        return false;
     const int i = caixa->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i < 0) {
         caixa->hidePopup();
@@ -84,7 +91,24 @@ inline bool escolher(CaixaCombinacao *c, const QString &texto)
     }
     lista->setCurrentIndex(lista->model()->index(i, caixa->modelColumn(), lista->rootIndex()));
     QTest::keyClick(lista, Qt::Key_Return);
-    return !lista->isVisible();
+    if (lista->isVisible())
+        return false;
+    // The window system gives the focus back to the box's window once its list has
+    // closed; the offscreen platform leaves it on the closed list.
+    QWindow *janela = c->window()->windowHandle();
+    if (QGuiApplication::focusWindow() != janela) {
+        janela->requestActivate();
+        return QTest::qWaitFor([janela] { return QGuiApplication::focusWindow() == janela; });
+    }
+    return true;
+}
+
+// Picks the port `nome` in the port box, which lists it as it would a USB adapter
+// the system reports (a pseudo-terminal is no port the system lists).
+inline bool escolherPorta(CaixaCombinacao *porta, const QString &nome)
+{
+    porta->recarregarItensCom([nome] { return portasDisponiveis() << nome; });
+    return escolher(porta, nome);
 }
 
 } // namespace usuario
