@@ -117,6 +117,9 @@ int main(int argc, char **argv)
     Janela nunca(ui), todas(ui);
     for (Janela *j : {&nunca, &todas}) {
         TformComboBox &w = j->janelas->formComboBox;
+        // One above the other, both whole on the screen (a screen 1240 pixels high):
+        // a window that the other covered would cost the display server nothing.
+        w.move(0, j == &nunca ? 0 : 620);
         w.show();
         esperarExposta(w);
         j->janelas->projeto = projetoCheio();

@@ -14,7 +14,7 @@ for b in "$build"/bench/bench_*; do
     *bench_inicio|*bench_troca_entrada)
         if command -v xvfb-run >/dev/null 2>&1; then
             echo "[$(basename "$b"), servidor X (Xvfb)]"
-            xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$b"
+            xvfb-run -a -s "-screen 0 1280x1240x24" env QT_QPA_PLATFORM=xcb "$b"
         fi
         echo "[$(basename "$b"), plataforma offscreen]"
         QT_QPA_PLATFORM=offscreen "$b"
