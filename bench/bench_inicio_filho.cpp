@@ -10,12 +10,32 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+// The process's peak resident memory in KiB (Windows: its peak working set).
+long picoDeMemoria()
+{
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS uso{};
+    uso.cb = sizeof uso;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &uso, sizeof uso);
+    return long(uso.PeakWorkingSetSize / 1024);
+#else
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+#endif
+}
 
 class AoPintar : public QObject
 {
@@ -25,9 +45,7 @@ public:
         if (evento->type() == QEvent::Paint && !m_feito) {
             m_feito = true;
             QTimer::singleShot(0, objeto, [] {
-                rusage uso{};
-                getrusage(RUSAGE_SELF, &uso);
-                std::printf("mostrada %ld\n", uso.ru_maxrss);
+                std::printf("mostrada %ld\n", picoDeMemoria());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
