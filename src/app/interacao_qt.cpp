@@ -1,5 +1,7 @@
 #include "interacao_qt.h"
 
+#include "plataforma/plataforma.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -34,6 +36,8 @@ std::optional<QString> dialogo(QWidget *janela, const OpcoesArquivo &opcoes,
     // A folder that does not exist would be taken apart: its parent opened and its last
     // name offered as the file name ("Documents", saved as Documents.xml).
     const QString pasta = QFileInfo(opcoes.pasta).isDir() ? opcoes.pasta : QString();
+    // Made first, so that it ends after the dialog has written its settings.
+    const plataforma::ConfiguracoesDoDialogoIntactas intactas;
     QFileDialog d(janela, opcoes.titulo, pasta);
     // Qt's own dialog on every system: the windows' typeface, Portuguese, the same
     // behaviour everywhere.

@@ -16,5 +16,6 @@ bool carregarTraducoesDoQt(QApplication &app);
 // (~/.config/QtProject.conf), and this cannot be turned off. The tool keeps no
 // settings: every settings file of the process is placed below the program's own
 // file, where no folder can be created, so nothing is read or written. (The
-// registry, Windows' native format, takes no path; there the dialog still writes.)
+// registry, Windows' native format, takes no path: there each dialog of InteracaoQt
+// puts back what it wrote, see plataforma::ConfiguracoesDoDialogoIntactas.)
 void semConfiguracoesDoQt();

@@ -32,8 +32,8 @@ QString dicaDePermissao();
 // and asks whether another program holds it exclusively (TIOCGEXCL): as root the
 // system would let the open through. That probe stays open until confirmar(), so
 // that opening the port does not follow a last close (which would drop the modem
-// lines). On Windows the open itself is the claim (share mode 0), and both do
-// nothing.
+// lines). On Windows the open itself is the claim (share mode 0): verificar() only
+// refuses a path that names a file or folder (ENOTTY), and confirmar() does nothing.
 class Exclusividade
 {
 public:
@@ -74,6 +74,26 @@ public:
     // wake the thread a little later, and (on Windows without the high-resolution
     // timer) up to a timer tick earlier.
     void dormirAte(Instante instante);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m_estado;
+};
+
+// Leaves the settings of Qt's file dialog as they were: Qt writes its history and last
+// folder when a dialog ends. On POSIX that file is already placed where none can be
+// made (semConfiguracoesDoQt()), and this does nothing. On Windows they go to the
+// registry (HKEY_CURRENT_USER\Software\QtProject\OrganizationDefaults\FileDialog),
+// which no path setting moves: the key is read when this object is made and put back
+// as it was, or removed with the keys above it that were not there, when it ends.
+// Make one before the dialog, so that it ends after it.
+class ConfiguracoesDoDialogoIntactas
+{
+public:
+    ConfiguracoesDoDialogoIntactas();
+    ~ConfiguracoesDoDialogoIntactas();
+    ConfiguracoesDoDialogoIntactas(const ConfiguracoesDoDialogoIntactas &) = delete;
+    ConfiguracoesDoDialogoIntactas &operator=(const ConfiguracoesDoDialogoIntactas &) = delete;
 
 private:
     struct Estado;

@@ -182,6 +182,13 @@ void Temporizador::dormirAte(Instante instante)
     }
 }
 
+struct ConfiguracoesDoDialogoIntactas::Estado
+{
+};
+
+ConfiguracoesDoDialogoIntactas::ConfiguracoesDoDialogoIntactas() = default;
+ConfiguracoesDoDialogoIntactas::~ConfiguracoesDoDialogoIntactas() = default;
+
 // POSIX terminals take the bytes as they are written, and streams have no text mode.
 void consoleEmUtf8()
 {

@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
@@ -98,11 +101,18 @@ int drenar(HANDLE porta, milliseconds parada)
 
 Exclusividade::~Exclusividade() = default;
 
-int Exclusividade::verificar(const QString &)
+int Exclusividade::verificar(const QString &dispositivo)
 {
     // QSerialPort opens with share mode 0: a port that another program holds
-    // refuses the open itself (ERROR_ACCESS_DENIED), and a probe would hold it.
-    return 0;
+    // refuses the open itself (ERROR_ACCESS_DENIED), and a probe would hold it (and
+    // raise the port's DTR line). Only a path that names a file or folder is looked
+    // at, by its attributes: a serial port it is not.
+    const bool ehCaminho = !dispositivo.startsWith(u"\\\\.\\") && !dispositivo.startsWith(u"//./")
+                           && (dispositivo.contains(u'/') || dispositivo.contains(u'\\'));
+    if (!ehCaminho)
+        return 0;
+    const DWORD atributos = ::GetFileAttributesW(reinterpret_cast<const wchar_t *>(dispositivo.utf16()));
+    return atributos != INVALID_FILE_ATTRIBUTES && !(atributos & FILE_ATTRIBUTE_DEVICE) ? ENOTTY : 0;
 }
 
 int Exclusividade::confirmar(const QSerialPort &)
@@ -177,6 +187,97 @@ void Temporizador::dormirAte(Instante instante)
         return;
     }
     ::Sleep(DWORD(duration_cast<milliseconds>(falta).count()));
+}
+
+namespace {
+
+// The keys that Qt's file dialog writes, from the first one Qt makes down to the
+// dialog's own.
+constexpr const wchar_t *ChavesDoDialogo[] = {
+    L"Software\\QtProject",
+    L"Software\\QtProject\\OrganizationDefaults",
+    L"Software\\QtProject\\OrganizationDefaults\\FileDialog",
+};
+constexpr std::size_t ChaveDoDialogo = std::size(ChavesDoDialogo) - 1;
+
+struct ValorDoRegistro
+{
+    std::wstring nome;
+    DWORD tipo = 0;
+    std::vector<BYTE> dados;
+};
+
+bool chaveExiste(const wchar_t *chave)
+{
+    HKEY h = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, chave, 0, KEY_READ, &h) != ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(h);
+    return true;
+}
+
+std::vector<ValorDoRegistro> valoresDaChave(const wchar_t *chave)
+{
+    HKEY h = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, chave, 0, KEY_READ, &h) != ERROR_SUCCESS)
+        return {};
+    DWORD quantos = 0, maiorNome = 0, maioresDados = 0;
+    ::RegQueryInfoKeyW(h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &quantos, &maiorNome,
+                       &maioresDados, nullptr, nullptr);
+    std::vector<ValorDoRegistro> valores;
+    for (DWORD i = 0; i < quantos; ++i) {
+        ValorDoRegistro v;
+        v.nome.resize(maiorNome + 1);
+        v.dados.resize(maioresDados);
+        DWORD tamanhoNome = maiorNome + 1, tamanhoDados = maioresDados;
+        if (::RegEnumValueW(h, i, v.nome.data(), &tamanhoNome, nullptr, &v.tipo, v.dados.data(), &tamanhoDados)
+            != ERROR_SUCCESS)
+            continue;
+        v.nome.resize(tamanhoNome);
+        v.dados.resize(tamanhoDados);
+        valores.push_back(std::move(v));
+    }
+    ::RegCloseKey(h);
+    return valores;
+}
+
+void recriarChave(const wchar_t *chave, const std::vector<ValorDoRegistro> &valores)
+{
+    HKEY h = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, chave, 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr) != ERROR_SUCCESS)
+        return;
+    for (const ValorDoRegistro &v : valores)
+        ::RegSetValueExW(h, v.nome.c_str(), 0, v.tipo, v.dados.data(), DWORD(v.dados.size()));
+    ::RegCloseKey(h);
+}
+
+} // namespace
+
+struct ConfiguracoesDoDialogoIntactas::Estado
+{
+    bool existia[std::size(ChavesDoDialogo)] = {};
+    std::vector<ValorDoRegistro> valores;
+};
+
+ConfiguracoesDoDialogoIntactas::ConfiguracoesDoDialogoIntactas() : m_estado(std::make_unique<Estado>())
+{
+    for (std::size_t i = 0; i < std::size(ChavesDoDialogo); ++i)
+        m_estado->existia[i] = chaveExiste(ChavesDoDialogo[i]);
+    m_estado->valores = valoresDaChave(ChavesDoDialogo[ChaveDoDialogo]);
+}
+
+ConfiguracoesDoDialogoIntactas::~ConfiguracoesDoDialogoIntactas()
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, ChavesDoDialogo[ChaveDoDialogo]);
+    if (m_estado->existia[ChaveDoDialogo]) {
+        recriarChave(ChavesDoDialogo[ChaveDoDialogo], m_estado->valores);
+        return;
+    }
+    // What was not there was made by the dialog, with all that is below it.
+    for (std::size_t i = ChaveDoDialogo; i-- > 0;) {
+        if (!m_estado->existia[i])
+            ::RegDeleteTreeW(HKEY_CURRENT_USER, ChavesDoDialogo[i]);
+    }
 }
 
 namespace {
