@@ -325,7 +325,7 @@ void TstAlteracoes::respostasAoCarregar()
 void TstAlteracoes::fecharDuranteEnvioPerguntaNoFim()
 {
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     QVERIFY(escolherPorta(c().ComboBoxPorta, pty.nome()));
     QVERIFY(escolher(c().cmbSaida[2], u"ON"_s));

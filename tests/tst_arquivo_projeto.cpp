@@ -666,6 +666,8 @@ void TstArquivoProjeto::discoCheioPreservaOAntigo_data()
     QTest::newRow("grande, disco cheio") << DiscoCheio::Tipo::Tmpfs << true << semEspaco;
     QTest::newRow("pequeno, limite de tamanho") << DiscoCheio::Tipo::LimiteDeTamanho << false << grandeDemais;
     QTest::newRow("grande, limite de tamanho") << DiscoCheio::Tipo::LimiteDeTamanho << true << grandeDemais;
+    QTest::newRow("pequeno, somente leitura") << DiscoCheio::Tipo::SomenteLeitura << false << u"permissão negada"_s;
+    QTest::newRow("grande, somente leitura") << DiscoCheio::Tipo::SomenteLeitura << true << u"permissão negada"_s;
 }
 
 void TstArquivoProjeto::discoCheioPreservaOAntigo()

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,13 +170,13 @@ void TstAtalhos::salvarComoMesmoComArquivo()
     QCOMPARE(p().Local_Salvo, m_pasta->filePath(u"b.xml"_s));
 }
 
-// The guide of this build, if it has been built beside the tests' folder, or the message.
+// The guide of this build, if it has been built, or the message.
 void TstAtalhos::f1AbreOGuia()
 {
     Navegador navegador;
     focarEm(u"valor"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    const QString construido = QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../guia/index.html"_s);
+    const QString construido = QFileInfo(QStringLiteral(OMBRIX_GUIA)).absoluteFilePath();
     if (QFile::exists(construido)) {
         QCOMPARE(navegador.abertos, QList<QUrl>{QUrl::fromLocalFile(construido)});
         QVERIFY(ui().mensagens.isEmpty());
@@ -247,7 +248,7 @@ void TstAtalhos::abrirGuia()
 void TstAtalhos::nadaDuranteOEnvio()
 {
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     QVERIFY(escolherPorta(c().ComboBoxPorta, pty.nome()));
     ui().respostas.enqueue(m_pasta->filePath(u"a.xml"_s));

@@ -19,7 +19,9 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +46,11 @@ Resultado executar(const QString &programa, const QStringList &argumentos, const
     p.closeWriteChannel();
     if (!p.waitForFinished(30000))
         return {-1, {}, u"não terminou"_s};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    QString erro = QString::fromUtf8(p.readAllStandardError());
+#ifdef Q_OS_WIN // standard error is in text mode: its lines end in CR LF
+    erro.replace(u"\r\n"_s, u"\n"_s);
+#endif
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), erro};
 }
 
 Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {},
@@ -543,15 +548,17 @@ void TstCli::entradaInutilizavel()
 void TstCli::enviar()
 {
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     const Resultado r = cli({u"send"_s, u"--port"_s, pty.nome(), u"--board"_s, u"2"_s});
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(projetoNovo(), u"2"_s));
     // Not on a terminal: one line at the start, one at the end.
     QCOMPARE(r.erro, envio::iniciado() + u'\n' + envio::terminado() + u'\n');
+#ifdef Q_OS_UNIX // the master of a pseudo-terminal sees the line's settings
     const termios linha = pty.configuracaoNaPrimeiraLeitura();
     QCOMPARE(cfgetospeed(&linha), speed_t(B4800));
+#endif
 }
 
 void TstCli::enviarArquivo()
@@ -561,7 +568,7 @@ void TstCli::enviarArquivo()
     const QString arquivo = m_pasta.filePath(u"envio.xml"_s);
     GravaProjeto(arquivo, p, u"3"_s);
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     QCOMPARE(cli({u"send"_s, arquivo, u"--port"_s, pty.nome()}).status, 0);
     COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(p, u"3"_s));
@@ -659,7 +666,8 @@ void TstCli::gravarNoDiscoCheio_data()
     const QStringList save{u"save"_s, u"ENTRADA"_s, u"ALVO"_s};
     const QStringList stream{u"stream"_s, u"-o"_s, u"ALVO"_s};
     for (const auto &[tipo, nome, motivo] : {std::tuple{DiscoCheio::Tipo::Tmpfs, "disco cheio", semEspaco},
-                                              std::tuple{DiscoCheio::Tipo::LimiteDeTamanho, "limite de tamanho", grandeDemais}}) {
+                                              std::tuple{DiscoCheio::Tipo::LimiteDeTamanho, "limite de tamanho", grandeDemais},
+                                              std::tuple{DiscoCheio::Tipo::SomenteLeitura, "somente leitura", u"permissão negada"_s}}) {
         QTest::addRow("save, 5 KiB, %s", nome) << tipo << save << true << motivo;
         QTest::addRow("save, 44 KiB, %s", nome) << tipo << save << false << motivo;
         QTest::addRow("stream -o, %s", nome) << tipo << stream << true << motivo;
@@ -736,7 +744,7 @@ void TstCli::enviarRecusado_data()
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("porta inexistente") << QStringList{u"--port"_s, u"/dev/nao-existe"_s} << 1
+    QTest::newRow("porta inexistente") << QStringList{u"--port"_s, u"COM99"_s} << 1
                                        << envio::portaIndisponivel();
     QTest::newRow("placa vazia") << QStringList{u"--port"_s, u"PTY"_s, u"--board"_s, QString()} << 1
                                  << u"Range check error\nPlaca: texto da placa vazio"_s;
@@ -749,7 +757,7 @@ void TstCli::enviarRecusado()
     QFETCH(int, status);
     QFETCH(QString, mensagem);
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     argumentos.replaceInStrings(u"PTY"_s, pty.nome());
     const Resultado r = cli(QStringList{u"send"_s} + argumentos);
@@ -822,6 +830,10 @@ void TstCli::enviarDizPorQue_data()
     QTest::addColumn<QString>("porta");
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("motivo");
+#ifdef Q_OS_WIN // the system's own names of ports
+    QTest::newRow("COM sem dispositivo") << u"COM99"_s << QString()
+                                         << u"COM99 = \\\\.\\COM99: arquivo ou pasta inexistente"_s;
+#else
     QTest::newRow("inexistente") << u"/dev/nao-existe"_s << QString()
                                  << u"/dev/nao-existe: arquivo ou pasta inexistente"_s;
     QTest::newRow("COM sem dispositivo") << u"COM99"_s << QString()
@@ -829,6 +841,7 @@ void TstCli::enviarDizPorQue_data()
     QTest::newRow("sem permissão") << u"PTY"_s << u"permissao"_s
                                    << u"PTY: permissão negada; adicione o usuário ao grupo dialout"_s;
     QTest::newRow("exclusiva de outro") << u"PTY"_s << u"exclusiva"_s << u"PTY: o dispositivo está ocupado"_s;
+#endif
 }
 
 // After the window's sentence, the port, its device and the system's reason.
@@ -838,11 +851,12 @@ void TstCli::enviarDizPorQue()
     QFETCH(QString, caso);
     QFETCH(QString, motivo);
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     porta.replace(u"PTY"_s, pty.nome());
     motivo.replace(u"PTY"_s, pty.nome());
     QString programa = QStringLiteral(OMBRIX_CLI);
     QStringList argumentos{u"send"_s, u"--port"_s, porta};
+#ifdef Q_OS_UNIX // the cases of another user and of TIOCEXCL
     if (!caso.isEmpty() && ::geteuid() != 0)
         QSKIP("needs root: to hold the port with TIOCEXCL against root, or to run as another user");
     if (caso == u"permissao") {
@@ -856,6 +870,7 @@ void TstCli::enviarDizPorQue()
     } else if (caso == u"exclusiva") {
         QVERIFY(pty.tomarExclusivo());
     }
+#endif
     pty.ler();
     const Resultado r = executar(programa, argumentos);
     QCOMPARE(r.status, 1);
@@ -869,8 +884,14 @@ void TstCli::portas()
     QCOMPARE(r.status, 0);
     const QStringList linhas = QString::fromUtf8(r.saida).split(u'\n');
     QVERIFY(linhas.size() >= 10);
-    for (int n = 1; n <= 9; ++n)
-        QVERIFY2(linhas[n - 1].startsWith(u"COM%1 = /dev/ttyS%2: "_s.arg(n).arg(n - 1)), qPrintable(linhas[n - 1]));
+    for (int n = 1; n <= 9; ++n) {
+#ifdef Q_OS_WIN
+        const QString inicio = u"COM%1: "_s.arg(n);
+#else
+        const QString inicio = u"COM%1 = /dev/ttyS%2: "_s.arg(n).arg(n - 1);
+#endif
+        QVERIFY2(linhas[n - 1].startsWith(inicio), qPrintable(linhas[n - 1]));
+    }
     QCOMPARE(linhas.last(), QString());
     QCOMPARE(cli({u"ports"_s, u"COM1"_s}).status, 2);
 }

@@ -154,6 +154,7 @@ void TstCliRelatorioDiferencas::reportSemTela()
     const QDate depois = QDate::currentDate();
     QVERIFY2(r.status == 0, qPrintable(r.erro));
     QVERIFY(r.saida.isEmpty());
+    EXIGIR_PDFTOTEXT();
     const std::optional<QStringList> linhas = linhasDoPdf(pdf);
     QVERIFY2(linhas, "pdftotext não leu o PDF (poppler-utils instalado?)");
     QVERIFY(linhas->size() > 2);

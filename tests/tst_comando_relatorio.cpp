@@ -76,6 +76,7 @@ void TstComandoRelatorio::ctrlPGravaOQueAJanelaMostra()
     QCOMPARE(ui().mensagens, QStringList{u"Relatório salvo em: "_s + pdf});
     QVERIFY(ui().erros.isEmpty());
 
+    EXIGIR_PDFTOTEXT();
     const std::optional<QStringList> linhas = linhasDoPdf(pdf);
     QVERIFY2(linhas, "pdftotext não leu o PDF (poppler-utils instalado?)");
     QCOMPARE(linhas->at(1), u"Placa: 3 Arquivo: projeto ainda não salvo Data: "_s + hoje());
@@ -95,6 +96,7 @@ void TstComandoRelatorio::nomeDoArquivoSalvo()
     const QString pdf = arquivo(u"casa-silva.pdf"_s);
     ui().respostas.enqueue(pdf);
     ctrlP();
+    EXIGIR_PDFTOTEXT();
     const std::optional<QStringList> linhas = linhasDoPdf(pdf);
     QVERIFY(linhas);
     QCOMPARE(linhas->at(1), u"Placa: 1 Arquivo: casa-silva.xml Data: "_s + hoje());
@@ -154,7 +156,7 @@ void TstComandoRelatorio::falhaVaiParaORelatorioDeErros()
 void TstComandoRelatorio::nadaDuranteUmEnvio()
 {
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     QVERIFY(usuario::escolherPorta(m_j->c().ComboBoxPorta, pty.nome()));
     ui().respostas.enqueue(arquivo(u"durante.pdf"_s));

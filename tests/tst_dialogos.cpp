@@ -7,6 +7,7 @@
 #include "app/interacao_qt.h"
 #include "app/preparar_qt.h"
 #include "editor/janelas.h"
+#include "plataforma/plataforma.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,19 @@ void aoAbrir(std::function<void(QWidget *)> agir)
     });
     espera->start();
 }
+
+#ifdef Q_OS_WIN // Qt's native settings are in the registry
+// Whether HKEY_CURRENT_USER\Software\QtProject exists, and every value below it.
+QString registroDoQt()
+{
+    const QSettings software(u"HKEY_CURRENT_USER\\Software"_s, QSettings::NativeFormat);
+    QStringList linhas{software.childGroups().contains(u"QtProject"_s) ? u"QtProject existe"_s : u"sem QtProject"_s};
+    const QSettings qt(u"HKEY_CURRENT_USER\\Software\\QtProject"_s, QSettings::NativeFormat);
+    for (const QString &chave : qt.allKeys())
+        linhas << chave + u'=' + qt.value(chave).toString();
+    return linhas.join(u'\n');
+}
+#endif
 
 QStringList textosDosBotoes(QWidget *caixa)
 {
@@ -135,6 +150,38 @@ std::optional<QString> TstDialogos::salvarPorDialogo(const OpcoesArquivo &opcoes
 void TstDialogos::nenhumaConfiguracao()
 {
     const OpcoesArquivo opcoes{u"t"_s, casa->path(), u"Arquivo XML|*.xml"_s, u"xml"_s};
+#ifdef Q_OS_WIN // the registry: HKEY_CURRENT_USER\Software\QtProject\OrganizationDefaults\FileDialog
+    const QString antes = registroDoQt();
+    {
+        const plataforma::ConfiguracoesDoDialogoIntactas intactas;
+        {
+            QFileDialog dialogo;
+        }
+        QVERIFY2(registroDoQt().contains(u"FileDialog/lastVisited="_s),
+                 "um diálogo do Qt não gravou no registro: o teste não o veria");
+    }
+    QCOMPARE(registroDoQt(), antes);
+    preparar();
+    QCOMPARE(salvarPorDialogo(opcoes, u"b"_s), std::optional<QString>(casa->filePath(u"b.xml"_s)));
+    QCOMPARE(salvarPorDialogo(opcoes, QString()), std::nullopt);
+    QCOMPARE(registroDoQt(), antes);
+    {
+        // Another Qt program's settings, there before the dialog: kept as they were.
+        const plataforma::ConfiguracoesDoDialogoIntactas intactas;
+        {
+            QSettings outro(u"HKEY_CURRENT_USER\\Software\\QtProject\\OrganizationDefaults\\FileDialog"_s,
+                            QSettings::NativeFormat);
+            outro.setValue(u"history"_s, QStringList{u"file:///C:/outro"_s, u"file:///D:/mais"_s});
+            outro.setValue(u"viewMode"_s, u"Detail"_s);
+        }
+        const QString deOutro = registroDoQt();
+        QVERIFY2(deOutro.contains(u"FileDialog/viewMode=Detail"_s), qPrintable(deOutro));
+        QCOMPARE(salvarPorDialogo(opcoes, u"c"_s), std::optional<QString>(casa->filePath(u"c.xml"_s)));
+        QCOMPARE(registroDoQt(), deOutro);
+    }
+    QCOMPARE(registroDoQt(), antes);
+    QCOMPARE(arquivosNaCasa().join(u";"), QString());
+#else
     if (!preparado) {
         QVERIFY(salvarPorDialogo(opcoes, u"a"_s).has_value());
         const QString conf = configuracoes() + u"/QtProject.conf"_s;
@@ -146,6 +193,7 @@ void TstDialogos::nenhumaConfiguracao()
     QCOMPARE(salvarPorDialogo(opcoes, u"b"_s), std::optional<QString>(casa->filePath(u"b.xml"_s)));
     QCOMPARE(salvarPorDialogo(opcoes, QString()), std::nullopt);
     QCOMPARE(arquivosNaCasa().join(u";"), QString());
+#endif
 }
 
 void TstDialogos::textosDoQtEmPortugues()

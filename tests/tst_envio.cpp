@@ -20,7 +20,9 @@
 #include <atomic>
 #include <thread>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +62,7 @@ void TstEnvio::init()
     m_j = std::make_unique<JanelaAberta>();
     QVERIFY(m_j->pronta);
     m_pty = std::make_unique<PseudoTerminal>();
-    QVERIFY(m_pty->valido());
+    EXIGIR_LINHA(*m_pty);
 }
 
 void TstEnvio::cleanup()
@@ -109,6 +111,8 @@ void TstEnvio::semPortaEscolhida()
 
 void TstEnvio::portaOcupada()
 {
+    if (executandoNoWine())
+        QSKIP("Wine has no exclusive open of serial ports");
     QSerialPort outro;
     outro.setPortName(m_pty->nome());
     QVERIFY(outro.open(QIODevice::ReadWrite));
@@ -150,11 +154,13 @@ void TstEnvio::envioCompleto()
     QCOMPARE(bloqueadoNasMensagens, (QList<bool>{true, true}));
     QCOMPARE(m_j->c().Edit[1]->texto(), u"Saida 1");
     COMPARAR_BYTES(m_pty->esperar(stream::TotalBytes, 2000), stream::produzirImagem(m_j->projeto(), u"4"_s));
+#ifdef Q_OS_UNIX // the master of a pseudo-terminal sees the line's settings
     const termios linha = m_pty->configuracaoNaPrimeiraLeitura();
     QCOMPARE(cfgetospeed(&linha), speed_t(B4800));
     QCOMPARE(linha.c_cflag & CSIZE, tcflag_t(CS8));
     QVERIFY(!(linha.c_cflag & PARENB));
     QVERIFY(!(linha.c_cflag & CSTOPB));
+#endif
     QCOMPARE(m_j->c().ProgressBar1->value(), 2555);
     QCOMPARE(m_j->c().ProgressBar1->maximum(), 2555);
     QVERIFY(tudoHabilitado());
@@ -194,22 +200,29 @@ void TstEnvio::projetoQueNaoCodificaNaoEnviaNada()
 {
     m_j->projeto().Horas[3][7] = u"2"_s;
     m_pty->ler();
+#ifdef Q_OS_UNIX
     const speed_t antes = [&] { const termios t = m_pty->configuracaoAtual(); return cfgetospeed(&t); }();
     QVERIFY(antes != B4800);
+#endif
     escolherPorta(m_pty->nome());
     clicarEnviar();
     QCOMPARE(ui().erros, QStringList{textoDoRelatorio(
         u"Range check error\nEntrada 3, saída 7: horas \"2\", minutos \"00\", segundos \"00\", ação \"D\""_s)});
     QVERIFY(ui().mensagens.isEmpty());
     QVERIFY(m_pty->esperar(1, 200).isEmpty());
+#ifdef Q_OS_UNIX
     // The port was never opened: its settings are as they were.
     const termios depois = m_pty->configuracaoAtual();
     QCOMPARE(cfgetospeed(&depois), antes);
+#endif
     QVERIFY(tudoHabilitado());
 }
 
 void TstEnvio::outraPontaSomeNoMeio()
 {
+#ifndef Q_OS_UNIX // a joined pair of ports has no master to close
+    QSKIP("POSIX only: the pseudo-terminal's master closed, as a cable pulled out");
+#else
     m_pty->ler(200);
     escolherPorta(m_pty->nome());
     clicarEnviar();
@@ -222,10 +235,14 @@ void TstEnvio::outraPontaSomeNoMeio()
     QVERIFY(tudoHabilitado());
     QVERIFY(m_j->c().ProgressBar1->value() < 2555);
     QCOMPARE(QApplication::focusWidget(), m_j->c().btnOK);
+#endif
 }
 
 void TstEnvio::portaExclusivaDeOutroPrograma()
 {
+#ifndef Q_OS_UNIX // Windows: portaOcupada
+    QSKIP("POSIX only: another program's TIOCEXCL on a pseudo-terminal");
+#else
     if (::geteuid() != 0)
         QSKIP("only root can open a port held with TIOCEXCL: for any other user the system refuses it");
     QVERIFY(m_pty->tomarExclusivo());
@@ -240,6 +257,7 @@ void TstEnvio::portaExclusivaDeOutroPrograma()
     QVERIFY(m_pty->esperar(1, 200).isEmpty());
     const termios depois = m_pty->configuracaoAtual();
     QCOMPARE(cfgetospeed(&depois), antes);
+#endif
 }
 
 // The pauses and the writes are judged by what the system reports, never by how

@@ -1,12 +1,8 @@
 // The pauses of a send on the system's clock, through the real port: the board needs
 // every millisecond whole, however the system sleeps. (How close to 1 ms they stay is
-// a figure of bench_envio.) The port is a pseudo-terminal where the system has them;
-// elsewhere the one named by OMBRIX_PORTA_TESTE (COM5 mapped to a pseudo-terminal
-// under Wine, whose bytes the caller compares).
+// a figure of bench_envio.)
 #include "bytes.h"
-#ifdef Q_OS_UNIX
 #include "pseudo_terminal.h"
-#endif
 
 #include "download/envio.h"
 #include "download/porta_serial_qt.h"
@@ -102,16 +98,10 @@ void TstEnvioPausas::relogioNuncaAdianta()
 
 void TstEnvioPausas::cadaPausaDuraUmMilissegundo()
 {
-#ifdef Q_OS_UNIX
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     const QString nome = pty.nome();
-#else
-    const QString nome = qEnvironmentVariable("OMBRIX_PORTA_TESTE");
-    if (nome.isEmpty())
-        QSKIP("no port to send to: set OMBRIX_PORTA_TESTE (COM5 mapped to a pseudo-terminal)");
-#endif
     TProjeto projeto = projetoNovo();
     projeto.Saida[5][6] = u"ON"_s;
     PortaCronometrada porta;
@@ -119,9 +109,7 @@ void TstEnvioPausas::cadaPausaDuraUmMilissegundo()
     RelogioDoSistema relogio;
     const envio::Resultado r = envio::enviarProjeto(projeto, nome, porta, observador, relogio);
     QVERIFY2(r == envio::Resultado::Enviado, qPrintable(porta.motivoDaFalha()));
-#ifdef Q_OS_UNIX
     COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 5000), stream::produzirImagem(projeto, u"3"_s));
-#endif
 
     QCOMPARE(porta.escritas.size(), std::size_t(stream::TotalPalavras));
     int pausas = 0;

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,10 +72,16 @@ void TstInicio::formShowUmaVez()
     QCOMPARE(j.projeto.Saida[35][35], u"NP");
     QCOMPARE(j.projeto.Tipo[1][1], u"D");
     QVERIFY(j.projeto.NomeSaida[1].isEmpty());
+#ifdef Q_OS_WIN // the shell's own answer for the personal folder, asked directly
+    wchar_t pessoal[MAX_PATH] = {};
+    QCOMPARE(::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, pessoal), S_OK);
+    QCOMPARE(QDir::toNativeSeparators(j.projeto.FilePath), QString::fromWCharArray(pessoal));
+#else
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(j.projeto.FilePath, documentos);
     QVERIFY(documentos.startsWith(casa->path()));
     QVERIFY(!QDir(documentos).exists());
+#endif
 
     j.projeto.Saida[2][2] = u"ON"_s;
     j.projeto.Modo[3] = u"x"_s;

@@ -6,13 +6,16 @@
 #include "download/porta_serial_qt.h"
 
 #include <QElapsedTimer>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
 #include <thread>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -43,11 +46,17 @@ void TstPortaSerial::abrirRecusado_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("nenhuma") << QString() << u"nenhuma porta foi escolhida"_s;
+#ifdef Q_OS_WIN // the system's own names of ports
+    QTest::newRow("COM sem dispositivo") << u"COM99"_s << u"COM99 = \\\\.\\COM99: arquivo ou pasta inexistente"_s;
+    QTest::newRow("nome do sistema") << u"PortaQueNaoExiste7"_s
+                                     << u"PortaQueNaoExiste7: arquivo ou pasta inexistente"_s;
+#else
     QTest::newRow("inexistente") << u"/dev/nao-existe"_s << u"/dev/nao-existe: arquivo ou pasta inexistente"_s;
     QTest::newRow("COM sem dispositivo") << u"COM99"_s
                                          << u"COM99 = /dev/ttyS98: arquivo ou pasta inexistente"_s;
     QTest::newRow("nome do sistema") << u"ttyNaoExiste7"_s
                                      << u"ttyNaoExiste7 = /dev/ttyNaoExiste7: arquivo ou pasta inexistente"_s;
+#endif
     QTest::newRow("arquivo comum") << u"ARQUIVO"_s << u"ARQUIVO: não é uma porta serial"_s;
 }
 
@@ -70,10 +79,22 @@ void TstPortaSerial::abrirRecusado()
 
 void TstPortaSerial::portaExclusivaDeOutroPrograma()
 {
+#ifdef Q_OS_WIN // another program's open is the claim (share mode 0)
+    if (executandoNoWine())
+        QSKIP("Wine has no exclusive open of serial ports");
+    PseudoTerminal pty;
+    EXIGIR_LINHA(pty);
+    QSerialPort outro;
+    outro.setPortName(pty.nome());
+    QVERIFY(outro.open(QIODevice::ReadWrite));
+    PortaSerialQt porta;
+    QVERIFY(!porta.AbrirPorta(pty.nome()));
+    QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": o dispositivo está ocupado"_s);
+#else
     if (::geteuid() != 0)
         QSKIP("only root can open a port held with TIOCEXCL: for any other user the system refuses it");
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     const termios antes = pty.configuracaoAtual();
     QVERIFY(cfgetospeed(&antes) != B4800);
     QVERIFY(pty.tomarExclusivo());
@@ -88,12 +109,13 @@ void TstPortaSerial::portaExclusivaDeOutroPrograma()
     QCOMPARE(depois.c_cflag, antes.c_cflag);
     QCOMPARE(depois.c_iflag, antes.c_iflag);
     QVERIFY(pty.esperar(1, 100).isEmpty());
+#endif
 }
 
 void TstPortaSerial::palavrasSaemIntactas()
 {
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     PortaSerialQt porta;
     QVERIFY(abrir(porta, pty));
@@ -113,8 +135,11 @@ void TstPortaSerial::palavrasSaemIntactas()
 
 void TstPortaSerial::outraPontaSome()
 {
+#ifndef Q_OS_UNIX // a joined pair of ports has no master to close
+    QSKIP("POSIX only: the pseudo-terminal's master closed, as a cable pulled out");
+#else
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler(20);
     PortaSerialQt porta;
     QVERIFY(abrir(porta, pty));
@@ -124,12 +149,16 @@ void TstPortaSerial::outraPontaSome()
     QVERIFY2(escritas >= 10 && escritas < 2560, qPrintable(QString::number(escritas)));
     QCOMPARE(porta.BytesEscritos(), 0u);
     QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": erro de entrada e saída"_s);
+#endif
 }
 
 void TstPortaSerial::portaQueNaoAceitaNadaFalha()
 {
+#ifndef Q_OS_UNIX // the joined pair takes every byte at once
+    QSKIP("POSIX only: the pseudo-terminal's output suspended (tcflow)");
+#else
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     PortaSerialQt porta;
     QVERIFY(abrir(porta, pty));
@@ -142,13 +171,17 @@ void TstPortaSerial::portaQueNaoAceitaNadaFalha()
     QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": a porta não enviou nenhum byte em 2 s"_s);
     pty.suspenderSaida(false);
     QCOMPARE(pty.esperar(2, 1000), QByteArray("\x01\x02"));
+#endif
 }
 
 // A port that takes nothing for half a second, then everything: slow, not broken.
 void TstPortaSerial::portaLentaNaoFalha()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: the pseudo-terminal's output suspended (tcflow)");
+#else
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     PortaSerialQt porta;
     QVERIFY(abrir(porta, pty));
@@ -161,6 +194,7 @@ void TstPortaSerial::portaLentaNaoFalha()
     retomar.join();
     QVERIFY2(escreveu, qPrintable(porta.motivoDaFalha()));
     QCOMPARE(pty.esperar(2, 5000), QByteArray("\x05\x06"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstPortaSerial)

@@ -1,3 +1,4 @@
+#include "alvo_especial.h"
 #include "texto_pdf.h"
 
 #include "model/erro.h"
@@ -10,8 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +67,7 @@ private:
 
 void TstRelatorioPdf::initTestCase()
 {
-    QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(),
+    QVERIFY2(!semPdftotext().isEmpty() || !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(),
              "pdftotext não encontrado: instale poppler-utils");
     m_placaDaCasa = LeProjeto(QStringLiteral(OMBRIX_FIXTURES "/relatorio-casa.xml"), m_casa);
 }
@@ -87,6 +86,7 @@ QStringList TstRelatorioPdf::gerar(const TProjeto &projeto, const QString &placa
 // that program an output, with only their programmed outputs.
 void TstRelatorioPdf::textoDoProjetoDaCasa()
 {
+    EXIGIR_PDFTOTEXT();
     const QStringList esperadas = QStringList{
         u"Programação da placa Ombrix"_s,
         u"Placa: 2 Arquivo: relatorio-casa.xml Data: 14/03/2025"_s,
@@ -128,6 +128,7 @@ void TstRelatorioPdf::textoDoProjetoDaCasa()
 
 void TstRelatorioPdf::paginasA4()
 {
+    EXIGIR_PDFTOTEXT();
     const QString caminho = m_pasta.filePath(u"a4.pdf"_s);
     relatorio::gravarRelatorio(caminho, {m_casa, m_placaDaCasa, u"casa.xml"_s, Data});
     QFile f(caminho);
@@ -216,6 +217,7 @@ void TstRelatorioPdf::marcasENotas_data()
 
 void TstRelatorioPdf::marcasENotas()
 {
+    EXIGIR_PDFTOTEXT();
     QFETCH(std::function<void(TProjeto &)>, mudar);
     QFETCH(QString, placa);
     QFETCH(QString, arquivo);
@@ -250,8 +252,11 @@ void TstRelatorioPdf::falhaAoGravar()
     QFETCH(QString, motivo);
     const QString caminho = m_pasta.filePath(nome);
     QVERIFY(QDir(m_pasta.path()).mkpath(u"pasta.pdf"_s));
-    if (!QFileInfo::exists(m_pasta.filePath(u"fifo.pdf"_s)))
-        QCOMPARE(mkfifo(QFile::encodeName(m_pasta.filePath(u"fifo.pdf"_s)).constData(), 0600), 0);
+    const QString fila = m_pasta.filePath(u"fifo.pdf"_s);
+    const QString semFila = QFileInfo::exists(fila) ? QString() : criarAlvo(AlvoEspecial::Fila, fila);
+    if (!semFila.isEmpty() && nome == u"fifo.pdf")
+        QSKIP(qPrintable(semFila));
+    const EstadoDoAlvo filaAntes = estadoDoAlvo(fila);
     try {
         relatorio::gravarRelatorio(caminho, {m_casa, m_placaDaCasa, u"casa.xml"_s, Data});
         QFAIL("gravou");
@@ -263,9 +268,11 @@ void TstRelatorioPdf::falhaAoGravar()
     }
     QVERIFY(!QFileInfo::exists(m_pasta.filePath(u"nao-existe"_s)));
     QVERIFY(QFileInfo(m_pasta.filePath(u"pasta.pdf"_s)).isDir());
-    struct stat estado;
-    QCOMPARE(lstat(QFile::encodeName(m_pasta.filePath(u"fifo.pdf"_s)).constData(), &estado), 0);
-    QVERIFY(S_ISFIFO(estado.st_mode));
+    if (semFila.isEmpty()) {
+        const QFileInfo f(fila);
+        QVERIFY(f.exists() && !f.isFile() && !f.isDir());
+        QVERIFY(estadoDoAlvo(fila) == filaAntes);
+    }
 }
 
 QTEST_MAIN(TstRelatorioPdf)

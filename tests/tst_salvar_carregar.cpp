@@ -212,6 +212,7 @@ void TstSalvarCarregar::salvarNoDiscoCheio_data()
     QTest::addColumn<QString>("motivo");
     QTest::newRow("disco cheio") << DiscoCheio::Tipo::Tmpfs << u"não há espaço livre no dispositivo"_s;
     QTest::newRow("limite de tamanho") << DiscoCheio::Tipo::LimiteDeTamanho << u"arquivo grande demais"_s;
+    QTest::newRow("somente leitura") << DiscoCheio::Tipo::SomenteLeitura << u"permissão negada"_s;
 }
 
 void TstSalvarCarregar::salvarNoDiscoCheio()

@@ -6,11 +6,44 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
+
+#ifdef Q_OS_WIN
+
+QString criarAlvo(AlvoEspecial tipo, const QString &caminho)
+{
+    if (tipo == AlvoEspecial::Pasta)
+        return QDir().mkdir(caminho) ? QString() : QStringLiteral("mkdir falhou");
+    return QStringLiteral("o Windows não tem filas, soquetes nem dispositivos numa pasta");
+}
+
+EstadoDoAlvo estadoDoAlvo(const QString &caminho)
+{
+    // FILE_FLAG_BACKUP_SEMANTICS opens folders too; FILE_FLAG_OPEN_REPARSE_POINT the
+    // link itself.
+    const HANDLE h = ::CreateFileW(reinterpret_cast<const wchar_t *>(caminho.utf16()), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return {};
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool lido = ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    if (!lido)
+        return {};
+    return {info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT),
+            (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow, info.dwVolumeSerialNumber};
+}
+
+#else
 
 namespace {
 
@@ -61,5 +94,7 @@ EstadoDoAlvo estadoDoAlvo(const QString &caminho)
     struct stat st{};
     if (lstat(QFile::encodeName(caminho).constData(), &st) != 0)
         return {};
-    return {mode_t(st.st_mode & S_IFMT), st.st_ino, st.st_rdev};
+    return {quint64(st.st_mode & S_IFMT), quint64(st.st_ino), quint64(st.st_rdev)};
 }
+
+#endif

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-
-#include <sys/types.h>
+#include <QtGlobal>
 
 // Paths that exist and are not regular files, as targets that a save must refuse.
+// Windows has only folders of these kinds: criarAlvo() says so for the others.
 enum class AlvoEspecial {
     Fila,          // a FIFO
     Soquete,       // a Unix socket
@@ -16,12 +16,13 @@ enum class AlvoEspecial {
 // Creates the kind at `caminho`; empty when done, otherwise why not (for QSKIP).
 QString criarAlvo(AlvoEspecial tipo, const QString &caminho);
 
-// What lstat says of a path: its type, inode and device number, to see it untouched.
+// What the system says of a path itself (not of what a link points at): its type,
+// its file number and its device, to see it untouched.
 struct EstadoDoAlvo
 {
-    mode_t tipo = 0;
-    ino_t inode = 0;
-    dev_t dispositivo = 0;
+    quint64 tipo = 0;
+    quint64 inode = 0;
+    quint64 dispositivo = 0;
     bool operator==(const EstadoDoAlvo &) const = default;
 };
 EstadoDoAlvo estadoDoAlvo(const QString &caminho);

@@ -1,12 +1,18 @@
 #include "disco_cheio.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_LINUX
 #include <sys/mount.h>
 #include <sys/statvfs.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -16,10 +22,31 @@ QString enchimento(const QString &pasta)
     return pasta + QStringLiteral("/.enchimento");
 }
 
+// Why the kind cannot be had on this system, before anything is tried.
+QString semEsteTipo(DiscoCheio::Tipo tipo)
+{
+#ifdef Q_OS_UNIX
+    if (tipo == DiscoCheio::Tipo::SomenteLeitura && ::geteuid() == 0)
+        return QStringLiteral("root grava mesmo arquivos somente leitura");
+#ifndef Q_OS_LINUX
+    if (tipo == DiscoCheio::Tipo::Tmpfs)
+        return QStringLiteral("não há tmpfs neste sistema");
+#endif
+#else
+    if (tipo == DiscoCheio::Tipo::Tmpfs)
+        return QStringLiteral("não há tmpfs no Windows");
+    if (tipo == DiscoCheio::Tipo::LimiteDeTamanho)
+        return QStringLiteral("não há limite de tamanho de arquivo (RLIMIT_FSIZE) no Windows");
+#endif
+    return {};
+}
+
 } // namespace
 
 DiscoCheio::DiscoCheio(Tipo tipo, const QString &pasta) : m_tipo(tipo), m_pasta(pasta)
 {
+    m_indisponivel = semEsteTipo(tipo);
+#ifdef Q_OS_LINUX
     if (m_tipo != Tipo::Tmpfs)
         return;
     if (mount("tmpfs", QFile::encodeName(pasta).constData(), "tmpfs", MS_NOSUID, "size=64k") != 0) {
@@ -28,17 +55,37 @@ DiscoCheio::DiscoCheio(Tipo tipo, const QString &pasta) : m_tipo(tipo), m_pasta(
         return;
     }
     m_montado = true;
+#endif
 }
 
 DiscoCheio::~DiscoCheio()
 {
     esvaziar();
+#ifdef Q_OS_LINUX
     if (m_montado)
         umount2(QFile::encodeName(m_pasta).constData(), MNT_DETACH);
+#endif
+}
+
+bool DiscoCheio::protegerArquivos(bool protegidos)
+{
+    bool feito = true;
+    for (const QFileInfo &arquivo : QDir(m_pasta).entryInfoList(QDir::Files)) {
+        const QFile::Permissions leitura = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup;
+        feito = QFile::setPermissions(arquivo.filePath(),
+                                      protegidos ? leitura : leitura | QFile::WriteOwner | QFile::WriteUser)
+                && feito;
+    }
+    return feito;
 }
 
 bool DiscoCheio::encher()
 {
+    if (m_tipo == Tipo::SomenteLeitura) {
+        m_protegidos = true;
+        return protegerArquivos(true);
+    }
+#ifdef Q_OS_UNIX
     if (m_tipo == Tipo::LimiteDeTamanho) {
         if (getrlimit(RLIMIT_FSIZE, &m_limiteOriginal) != 0)
             return false;
@@ -48,6 +95,8 @@ bool DiscoCheio::encher()
         m_limitado = setrlimit(RLIMIT_FSIZE, &limite) == 0;
         return m_limitado;
     }
+#endif
+#ifdef Q_OS_LINUX
     struct statvfs livre{};
     if (!m_montado || statvfs(QFile::encodeName(m_pasta).constData(), &livre) != 0)
         return false;
@@ -59,15 +108,24 @@ bool DiscoCheio::encher()
     f.close();
     return statvfs(QFile::encodeName(m_pasta).constData(), &livre) == 0
            && qint64(livre.f_bavail) * qint64(livre.f_frsize) <= Folga;
+#else
+    return false;
+#endif
 }
 
 void DiscoCheio::esvaziar()
 {
+    if (m_protegidos) {
+        protegerArquivos(false);
+        m_protegidos = false;
+    }
+#ifdef Q_OS_UNIX
     if (m_limitado) {
         setrlimit(RLIMIT_FSIZE, &m_limiteOriginal);
         std::signal(SIGXFSZ, m_sinalOriginal);
         m_limitado = false;
     }
+#endif
     if (m_montado)
         QFile::remove(enchimento(m_pasta));
 }

@@ -23,6 +23,9 @@ inline ResultadoCli executarCli(const QStringList &argumentos,
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
         return {-1, {}, QStringLiteral("não terminou")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    QString erro = QString::fromUtf8(p.readAllStandardError());
+#ifdef Q_OS_WIN // standard error is in text mode: its lines end in CR LF
+    erro.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), erro};
 }

@@ -1,7 +1,5 @@
+// POSIX: a pseudo-terminal from openpty.
 #include "pseudo_terminal.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <poll.h>
 #include <pty.h>
@@ -16,6 +14,11 @@ PseudoTerminal::PseudoTerminal()
         return;
     }
     m_nome = QString::fromLocal8Bit(nome);
+}
+
+bool PseudoTerminal::valido() const
+{
+    return m_mestre >= 0;
 }
 
 PseudoTerminal::~PseudoTerminal()
@@ -44,39 +47,20 @@ void PseudoTerminal::laco(qsizetype fecharApos)
         const ssize_t n = ::read(m_mestre, buffer, sizeof buffer);
         if (n <= 0)
             continue;
-        std::lock_guard trava(m_trava);
-        if (!m_temPrimeira) {
-            tcgetattr(m_mestre, &m_primeira);
-            m_temPrimeira = true;
+        {
+            std::lock_guard trava(m_trava);
+            if (!m_temPrimeira) {
+                tcgetattr(m_mestre, &m_primeira);
+                m_temPrimeira = true;
+            }
         }
-        m_recebidos.append(buffer, n);
-        if (fecharApos >= 0 && m_recebidos.size() >= fecharApos) {
+        receber(buffer, n);
+        if (fecharApos >= 0 && recebidos().size() >= fecharApos) {
             ::close(m_mestre);
             m_mestre = -1;
             return;
         }
     }
-}
-
-QByteArray PseudoTerminal::esperar(qsizetype n, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        {
-            std::lock_guard trava(m_trava);
-            if (m_recebidos.size() >= n)
-                break;
-        }
-        QThread::msleep(5);
-    }
-    return recebidos();
-}
-
-QByteArray PseudoTerminal::recebidos()
-{
-    std::lock_guard trava(m_trava);
-    return m_recebidos;
 }
 
 termios PseudoTerminal::configuracaoNaPrimeiraLeitura()
@@ -100,4 +84,9 @@ bool PseudoTerminal::tomarExclusivo()
 void PseudoTerminal::suspenderSaida(bool suspensa)
 {
     ::tcflow(m_escravo, suspensa ? TCOOFF : TCOON);
+}
+
+bool executandoNoWine()
+{
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -47,4 +48,13 @@ QMap<QString, QString> informacoesDoPdf(const QString &caminho)
             info.insert(linha.left(doisPontos), linha.mid(doisPontos + 1).trimmed());
     }
     return info;
+}
+
+QString semPdftotext()
+{
+#ifdef Q_OS_WIN
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return QStringLiteral("pdftotext (poppler) is not in the PATH: the PDF's text cannot be read");
+#endif
+    return {};
 }
