@@ -97,6 +97,7 @@ private slots:
     void streamDeProjetoNovo();
     void streamComPlaca();
     void decodeDoStream();
+    void bytesDeControleIntactos();
     void statusEPrimeiraLinha_data();
     void statusEPrimeiraLinha();
     void verboMaisProximo_data();
@@ -187,6 +188,30 @@ void TstCli::decodeDoStream()
     QVERIFY(linhas.contains(u"entrada 4: modo 0 (Ativar), tipo 2 (Transicao)"_s));
     QCOMPARE(linhas.last(), u"placa: 'B' (0x42)"_s);
     QCOMPARE(linhas.size(), 35 + 2 + 35 + 1);
+}
+
+// 0x0A and 0x1A pass standard output and input as they are: no CR before a line feed,
+// no end of input at Ctrl+Z (Windows' text mode does both).
+void TstCli::bytesDeControleIntactos()
+{
+    TProjeto p = projetoNovo();
+    p.Saida[1][1] = u"ON"_s; // level 10: 0x0A
+    p.Segundos[1][1] = u"46"_s; // its timer word holds 0x1A
+    p.Tipo[1][1] = u"A"_s;
+    const QByteArray imagem = stream::produzirImagem(p, u"1"_s);
+    QVERIFY(imagem.contains('\n') && imagem.contains('\x1a'));
+    const QString arquivo = m_pasta.filePath(u"controle.xml"_s);
+    GravaProjeto(arquivo, p, u"1"_s);
+    const Resultado r = cli({u"stream"_s, arquivo});
+    QCOMPARE(r.status, 0);
+    COMPARAR_BYTES(r.saida, imagem);
+
+    const Resultado d = cli({u"decode"_s}, imagem);
+    QCOMPARE(d.status, 0);
+    const QStringList linhas = QString::fromUtf8(d.saida).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(linhas.contains(u"entrada 1, saída 1: nível 10 (ON ou 100%), atraso 0:00:46.0, ação A"_s));
+    QCOMPARE(linhas.size(), 35 + 1 + 35 + 1); // modules, the one cell, inputs, board
+    QCOMPARE(linhas.last(), u"placa: '1' (0x31)"_s);
 }
 
 // Every way to get the command line wrong or right, with the status it ends with and
