@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -59,9 +60,10 @@ Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {},
     return executar(QStringLiteral(OMBRIX_CLI), argumentos, entrada, preparar);
 }
 
+// Absolute with its drive on Windows too, so that it holds from any working folder.
 QString fixture(const QString &nome)
 {
-    return QStringLiteral(OMBRIX_FIXTURES "/") + nome;
+    return QFileInfo(QStringLiteral(OMBRIX_FIXTURES "/") + nome).absoluteFilePath();
 }
 
 QByteArray conteudo(const QString &caminho)
@@ -75,6 +77,7 @@ QString primeiraLinha(const QString &texto)
     return texto.section(u'\n', 0, 0);
 }
 
+#ifdef Q_OS_UNIX
 // The bar's states as a terminal received them: each line that a carriage return
 // begins, up to the next carriage return or line feed.
 QStringList estadosDaBarra(const QByteArray &terminal)
@@ -86,6 +89,7 @@ QStringList estadosDaBarra(const QByteArray &terminal)
     }
     return estados;
 }
+#endif
 
 } // namespace
 
@@ -471,6 +475,7 @@ void TstCli::relatorioDaEntradaParaASaida()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(r.saida);
     f.close();
+    EXIGIR_PDFTOTEXT();
     const std::optional<QStringList> linhas = linhasDoPdf(pdf);
     QVERIFY2(linhas && linhas->size() > 2, "pdftotext não leu o PDF");
     QVERIFY2(linhas->at(1).startsWith(u"Placa: 2 Arquivo: projeto ainda não salvo Data: "_s), qPrintable(linhas->at(1)));
@@ -498,11 +503,14 @@ void TstCli::saidaNumTerminal_data()
 
 void TstCli::saidaNumTerminal()
 {
+#ifndef Q_OS_UNIX // a Windows terminal is a console, which no serial port stands in for
+    QSKIP("POSIX only: a pseudo-terminal as standard output");
+#else
     QFETCH(QStringList, argumentos);
     QFETCH(int, status);
     QFETCH(QString, terminal);
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
     QCOMPARE(r.status, status);
@@ -515,29 +523,42 @@ void TstCli::saidaNumTerminal()
     const QByteArray esperado = terminal.toLatin1();
     pty.esperar(esperado.size(), 5000);
     COMPARAR_BYTES(pty.esperar(esperado.size() + 1, 100), esperado);
+#endif
 }
 
 // The system's null device takes the output as a file would, whatever the verb.
 void TstCli::dispositivoNulo_data()
 {
     QTest::addColumn<QStringList>("argumentos");
-    QTest::newRow("stream") << QStringList{u"stream"_s, u"-o"_s, u"/dev/null"_s};
-    QTest::newRow("save") << QStringList{u"save"_s, fixture(u"projeto-novo.xml"_s), u"--output=/dev/null"_s};
-    QTest::newRow("save, forma antiga") << QStringList{u"save"_s, fixture(u"projeto-novo.xml"_s), u"/dev/null"_s};
-    QTest::newRow("report") << QStringList{u"report"_s, fixture(u"relatorio-casa.xml"_s), u"-o"_s, u"/dev/null"_s};
+#ifdef Q_OS_WIN // the null device's name there
+    const QString nulo = u"NUL"_s;
+    QTest::newRow("stream, minúsculas") << QStringList{u"stream"_s, u"-o"_s, u"nul"_s};
+#else
+    const QString nulo = u"/dev/null"_s;
+#endif
+    QTest::newRow("stream") << QStringList{u"stream"_s, u"-o"_s, nulo};
+    QTest::newRow("save") << QStringList{u"save"_s, fixture(u"projeto-novo.xml"_s), u"--output="_s + nulo};
+    QTest::newRow("save, forma antiga") << QStringList{u"save"_s, fixture(u"projeto-novo.xml"_s), nulo};
+    QTest::newRow("report") << QStringList{u"report"_s, fixture(u"relatorio-casa.xml"_s), u"-o"_s, nulo};
 }
 
 void TstCli::dispositivoNulo()
 {
     QFETCH(QStringList, argumentos);
+#ifdef Q_OS_UNIX
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     // Standard output a terminal: nothing goes there either.
     const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
+    QVERIFY(pty.esperar(1, 200).isEmpty());
+#else // no file named NUL is made in the working folder
+    const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setWorkingDirectory(m_pasta.path()); });
+    QVERIFY(r.saida.isEmpty());
+    QVERIFY(!QDir(m_pasta.path()).entryList(QDir::AllEntries | QDir::System).contains(u"NUL"_s, Qt::CaseInsensitive));
+#endif
     QCOMPARE(r.erro, QString());
     QCOMPARE(r.status, 0);
-    QVERIFY(pty.esperar(1, 200).isEmpty());
 }
 
 // After "--" a name that begins with a dash is a file.
@@ -805,6 +826,9 @@ void TstCli::progressoNumTerminal_data()
 // nothing at all.
 void TstCli::progressoNumTerminal()
 {
+#ifndef Q_OS_UNIX // a Windows terminal is a console, which no serial port stands in for
+    QSKIP("POSIX only: a pseudo-terminal as standard error");
+#else
     QFETCH(QStringList, opcoes);
     QFETCH(bool, quieto);
     PseudoTerminal porta, terminal;
@@ -833,13 +857,14 @@ void TstCli::progressoNumTerminal()
         QVERIFY2(posicao > anterior, qPrintable(e));
         anterior = posicao;
     }
+#endif
 }
 
 // A project on standard input goes to the board as from a file.
 void TstCli::enviarDaEntradaPadrao()
 {
     PseudoTerminal pty;
-    QVERIFY(pty.valido());
+    EXIGIR_LINHA(pty);
     pty.ler();
     const Resultado r = cli({u"send"_s, u"-"_s, u"--port="_s + pty.nome(), u"-q"_s},
                             conteudo(fixture(u"relatorio-casa.xml"_s)));
