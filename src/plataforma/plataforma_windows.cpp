@@ -125,24 +125,27 @@ int escreverEDrenar(QSerialPort &porta, const char *dados, int n, milliseconds p
     // QSerialPort opens the port for overlapped I/O and takes its completions from an
     // I/O completion port. This write has an event of its own, with the low bit set so
     // that its completion is not queued there, and is waited for here: far fewer calls
-    // than QSerialPort's write and wait.
+    // than QSerialPort's write and wait. WriteFile resets the event itself, and a write
+    // that completes at once is not waited for: each call to the system counts (under
+    // Wine each is a round trip to its server, some 50 us).
     static const HANDLE evento = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!evento)
         return emErrno(::GetLastError());
     const HANDLE h = identificadorDe(porta);
     OVERLAPPED escrita{};
     escrita.hEvent = reinterpret_cast<HANDLE>(reinterpret_cast<ULONG_PTR>(evento) | 1);
-    ::ResetEvent(evento);
-    if (!::WriteFile(h, dados, DWORD(n), nullptr, &escrita) && ::GetLastError() != ERROR_IO_PENDING)
-        return emErrno(::GetLastError());
     DWORD enviados = 0;
-    if (::WaitForSingleObject(evento, DWORD(parada.count())) == WAIT_TIMEOUT) {
-        // The port took nothing for the whole stall time: give the write up.
-        ::CancelIoEx(h, &escrita);
-        ::GetOverlappedResult(h, &escrita, &enviados, TRUE);
-        return ETIMEDOUT;
+    if (!::WriteFile(h, dados, DWORD(n), nullptr, &escrita)) {
+        if (::GetLastError() != ERROR_IO_PENDING)
+            return emErrno(::GetLastError());
+        if (::WaitForSingleObject(evento, DWORD(parada.count())) == WAIT_TIMEOUT) {
+            // The port took nothing for the whole stall time: give the write up.
+            ::CancelIoEx(h, &escrita);
+            ::GetOverlappedResult(h, &escrita, &enviados, TRUE);
+            return ETIMEDOUT;
+        }
     }
-    if (!::GetOverlappedResult(h, &escrita, &enviados, TRUE))
+    if (!::GetOverlappedResult(h, &escrita, &enviados, FALSE))
         return emErrno(::GetLastError());
     if (enviados != DWORD(n))
         return ETIMEDOUT; // the driver's own write time-out cut it short
