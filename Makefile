@@ -14,7 +14,8 @@ MAKEFLAGS += --no-print-directory
 
 configurar = @cmake -S . -B $(1) -DOMBRIX_WERROR=$(WERROR) $(CMAKE_FLAGS) $(2) >/dev/null
 
-.PHONY: all deps configure build run test test-sanitizers bench package fuzz clean
+.PHONY: all deps configure build run test test-sanitizers bench package fuzz clean \
+        windows test-windows package-windows bench-windows
 
 all: build
 
@@ -57,4 +58,30 @@ bench: build
 	@sh bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD_WIN)
+
+# Windows, cross-built with MinGW-w64 (Debian: g++-mingw-w64-x86-64-posix) against a
+# Qt for Windows, and run under Wine. Not part of `test`: CI has no Qt for Windows.
+#   make windows WIN_QT=<Qt for Windows> WIN_QT_HOST=<the build machine's Qt>
+# test-windows runs the suite under Wine (tests/wine/executar.py), package-windows
+# makes the installer and the zip, bench-windows prints bench_envio on Linux and
+# under Wine side by side.
+WIN_QT ?=
+WIN_QT_HOST ?=
+BUILD_WIN ?= $(BUILD)-win
+
+windows:
+	@test -n "$(WIN_QT)" || { echo "uso: make windows WIN_QT=<Qt para Windows> WIN_QT_HOST=<Qt do anfitrião>"; exit 2; }
+	@cmake -S . -B $(BUILD_WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH=$(WIN_QT) \
+	    $(if $(WIN_QT_HOST),-DQT_HOST_PATH=$(WIN_QT_HOST)) -DOMBRIX_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_WIN) -j $(JOBS)
+
+test-windows: windows
+	@cd $(BUILD_WIN) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+package-windows: windows
+	@cmake --build $(BUILD_WIN) --target package >/dev/null
+	@ls $(BUILD_WIN)/ombrix-*-win64.*
+
+bench-windows: build windows
+	@python3 bench/envio_windows.py $(BUILD) $(BUILD_WIN) $(WIN_QT)/bin

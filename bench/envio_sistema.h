@@ -10,8 +10,9 @@
 namespace bancada {
 
 // The port of one send. POSIX: a fresh pseudo-terminal whose bytes are read and
-// compared here. Windows: the port named on the command line (COM5 mapped to a
-// pseudo-terminal by the caller, who collects and compares the bytes).
+// compared here. Windows: the joined pair of ports of the tests, whose far end is
+// read and compared here (see pseudo_terminal.h); without one, the port named on the
+// command line, whose bytes the caller collects and compares.
 class Destino
 {
 public:

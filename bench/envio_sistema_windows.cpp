@@ -1,30 +1,38 @@
 #include "envio_sistema.h"
 
+#include "pseudo_terminal.h"
+
 #include <windows.h>
 #include <mmsystem.h>
 
 namespace bancada {
 
+// The pair of joined ports of the tests (OMBRIX_PORTA_TESTE and its far end
+// OMBRIX_PORTA_TESTE_PAR, tests/wine/executar.py under Wine), whose far end is read
+// and compared here; without it, the port named, whose bytes the caller compares.
 struct Destino::Estado
 {
+    PseudoTerminal par;
     QString porta;
 };
 
 Destino::Destino(const QString &porta) : m_estado(std::make_unique<Estado>())
 {
     m_estado->porta = porta;
+    if (m_estado->par.valido())
+        m_estado->par.ler();
 }
 
 Destino::~Destino() = default;
 
 QString Destino::nome() const
 {
-    return m_estado->porta;
+    return m_estado->par.valido() ? m_estado->par.nome() : m_estado->porta;
 }
 
-bool Destino::recebeu(const QByteArray &)
+bool Destino::recebeu(const QByteArray &imagem)
 {
-    return true;
+    return !m_estado->par.valido() || m_estado->par.esperar(imagem.size(), 5000) == imagem;
 }
 
 SonoCru::SonoCru()
