@@ -73,12 +73,16 @@ void aoAbrir(std::function<void(QWidget *)> agir)
 }
 
 #ifdef Q_OS_WIN // Qt's native settings are in the registry
-// Whether HKEY_CURRENT_USER\Software\QtProject exists, and every value below it.
+// Whether HKEY_CURRENT_USER\Software\QtProject exists, its keys and every value below
+// it. (A QSettings on a registry path makes the key when it is missing: only one that
+// exists is read.)
 QString registroDoQt()
 {
     const QSettings software(u"HKEY_CURRENT_USER\\Software"_s, QSettings::NativeFormat);
-    QStringList linhas{software.childGroups().contains(u"QtProject"_s) ? u"QtProject existe"_s : u"sem QtProject"_s};
+    if (!software.childGroups().contains(u"QtProject"_s))
+        return u"sem QtProject"_s;
     const QSettings qt(u"HKEY_CURRENT_USER\\Software\\QtProject"_s, QSettings::NativeFormat);
+    QStringList linhas{u"QtProject: "_s + qt.childGroups().join(u',')};
     for (const QString &chave : qt.allKeys())
         linhas << chave + u'=' + qt.value(chave).toString();
     return linhas.join(u'\n');
