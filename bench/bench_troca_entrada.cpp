@@ -6,7 +6,7 @@
 #include "faixa.h"
 #include "projeto_cheio.h"
 
-#include "app/interacao.h"
+#include "ui/interacao.h"
 #include "editor/janelas.h"
 
 #include <QApplication>

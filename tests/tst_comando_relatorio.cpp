@@ -4,7 +4,7 @@
 #include "pseudo_terminal.h"
 #include "texto_pdf.h"
 
-#include "app/relatorio_erro.h"
+#include "ui/relatorio_erro.h"
 #include "download/envio.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "interacao_falsa.h"
 #include "widgets.h"
 
-#include "app/interacao_qt.h"
+#include "ui/interacao_qt.h"
 #include "app/preparar_qt.h"
 #include "editor/janelas.h"
 #include "plataforma/plataforma.h"

@@ -1,6 +1,6 @@
 #include "interacao_falsa.h"
 
-#include "app/relatorio_erro.h"
+#include "ui/relatorio_erro.h"
 #include "model/erro.h"
 
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "aplicacao.h"
 
 #include "icone.h"
-#include "interacao_qt.h"
 #include "preparar_qt.h"
 
 #include "editor/centralizar.h"
 #include "editor/janelas.h"
+#include "ui/interacao_qt.h"
 
 #include <QApplication>
 

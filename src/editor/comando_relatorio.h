@@ -2,7 +2,7 @@
 
 #include "controles_principal.h"
 
-#include "app/interacao.h"
+#include "ui/interacao.h"
 #include "model/projeto.h"
 
 // Ctrl+P: the client report of the project in the window, as a PDF at a path the

@@ -3,7 +3,7 @@
 #include "conteudo_salvo.h"
 #include "controles_principal.h"
 
-#include "app/interacao.h"
+#include "ui/interacao.h"
 #include "model/projeto.h"
 
 #include <functional>

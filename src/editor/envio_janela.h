@@ -2,7 +2,7 @@
 
 #include "controles_principal.h"
 
-#include "app/interacao.h"
+#include "ui/interacao.h"
 #include "download/envio.h"
 
 #include <QPointer>

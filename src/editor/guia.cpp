@@ -1,6 +1,6 @@
 #include "guia.h"
 
-#include "app/interacao.h"
+#include "ui/interacao.h"
 
 #include <QDesktopServices>
 #include <QDir>

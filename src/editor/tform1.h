@@ -2,7 +2,7 @@
 
 #include "caixa_combinacao.h"
 
-#include "app/relatorio_erro.h"
+#include "ui/relatorio_erro.h"
 #include "model/projeto.h"
 
 #include <QWidget>

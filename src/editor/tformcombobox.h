@@ -6,7 +6,7 @@
 #include "controles_principal.h"
 #include "envio_janela.h"
 
-#include "app/relatorio_erro.h"
+#include "ui/relatorio_erro.h"
 #include "model/projeto.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/interacao.h"
+#include "ui/interacao.h"
 
 #include <QQueue>
 #include <functional>
