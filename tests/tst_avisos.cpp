@@ -1,6 +1,6 @@
 #include "download/avisos.h"
-#include "model/motivo_sistema.h"
-#include "model/vocabulario.h"
+#include "textos/sistema.h"
+#include "textos/vocabulario.h"
 
 #include <QTest>
 

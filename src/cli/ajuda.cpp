@@ -1,6 +1,6 @@
 #include "ajuda.h"
 
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include <algorithm>
 

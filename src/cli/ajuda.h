@@ -1,6 +1,6 @@
 #pragma once
 
-#include "descricao_verbos.h"
+#include "textos/descricao_verbos.h"
 
 #include <QString>
 #include <QStringView>

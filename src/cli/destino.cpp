@@ -1,7 +1,7 @@
 #include "destino.h"
 
 #include "erro_com_status.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include "plataforma/plataforma.h"
 

@@ -1,7 +1,7 @@
 #include "linha_comando.h"
 
 #include "ajuda.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

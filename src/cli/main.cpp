@@ -3,7 +3,7 @@
 #include "linha_comando.h"
 #include "saida_padrao.h"
 #include "sugestao.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 #include "verbos.h"
 
 #include <QCoreApplication>

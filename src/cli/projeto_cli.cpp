@@ -1,7 +1,7 @@
 #include "projeto_cli.h"
 
 #include "saida_padrao.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include "projectfile/le_projeto.h"
 

@@ -1,6 +1,6 @@
 #include "saida_padrao.h"
 
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include "model/erro.h"
 #include "plataforma/plataforma.h"

@@ -1,6 +1,6 @@
 #include "sugestao.h"
 
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "erro_com_status.h"
 #include "projeto_cli.h"
 #include "saida_padrao.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include "download/avisos.h"
 #include "download/stream.h"

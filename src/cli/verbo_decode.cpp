@@ -1,7 +1,7 @@
 #include "verbos.h"
 
 #include "saida_padrao.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include "download/decodificador.h"
 #include "download/stream.h"

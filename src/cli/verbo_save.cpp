@@ -2,7 +2,7 @@
 
 #include "destino.h"
 #include "projeto_cli.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 #include "projectfile/grava_projeto.h"
 

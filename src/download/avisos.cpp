@@ -3,7 +3,7 @@
 #include "stream.h"
 
 #include "model/cp1252.h"
-#include "model/vocabulario.h"
+#include "textos/vocabulario.h"
 
 #include <cstdlib>
 

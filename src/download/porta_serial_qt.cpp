@@ -2,7 +2,7 @@
 
 #include "nomes_porta.h"
 
-#include "model/motivo_sistema.h"
+#include "textos/sistema.h"
 #include "plataforma/plataforma.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "listas.h"
 
 #include "model/vetor35.h"
-#include "model/vocabulario.h"
+#include "textos/vocabulario.h"
 
 #include <memory>
 

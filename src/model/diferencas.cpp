@@ -1,6 +1,6 @@
 #include "diferencas.h"
 
-#include "vocabulario.h"
+#include "textos/vocabulario.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "model/cp1252.h"
 #include "model/erro.h"
-#include "model/motivo_sistema.h"
+#include "textos/sistema.h"
 
 #include <QXmlStreamReader>
 

@@ -1,7 +1,7 @@
 #include "gravar_arquivo.h"
 
 #include "model/erro.h"
-#include "model/motivo_sistema.h"
+#include "textos/sistema.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -4,7 +4,7 @@
 #include "fonte_xml.h"
 #include "nome_xml.h"
 
-#include "model/motivo_sistema.h"
+#include "textos/sistema.h"
 
 #include <QBuffer>
 #include <QFile>

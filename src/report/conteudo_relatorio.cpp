@@ -1,6 +1,6 @@
 #include "conteudo_relatorio.h"
 
-#include "textos_relatorio.h"
+#include "textos/relatorio.h"
 
 #include "download/avisos.h"
 

@@ -1,6 +1,6 @@
 #include "documento_relatorio.h"
 
-#include "textos_relatorio.h"
+#include "textos/relatorio.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
 #include "relatorio_pdf.h"
 
 #include "documento_relatorio.h"
-#include "textos_relatorio.h"
+#include "textos/relatorio.h"
 
 #include "model/erro.h"
 

@@ -1,9 +1,9 @@
 #include "completar_bash.h"
 
 #include "ajuda.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
-#include "model/vocabulario.h"
+#include "textos/vocabulario.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "roff.h"
 
 #include "ajuda.h"
-#include "textos_cli.h"
+#include "textos/cli.h"
 
 namespace manual {
 

@@ -1,4 +1,4 @@
-#include "motivo_sistema.h"
+#include "sistema.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "textos_cli.h"
+#include "cli.h"
 
 #include <QtGlobal>
 
