@@ -29,6 +29,7 @@
 #include "download/relogio_sistema.h"
 #include "download/stream.h"
 #include "projectfile/grava_projeto.h"
+#include "textos/envio.h"
 
 #include <QApplication>
 #include <QFile>
@@ -187,10 +188,10 @@ Medida janela(Contexto &c, JanelaAberta &j)
         // A message box runs the event loop while it is shown: the window repaints
         // its locked controls there, not during the words.
         QCoreApplication::processEvents();
-        if (texto == envio::iniciado()) {
+        if (texto == textos::envio::iniciado()) {
             cpu0 = bancada::cpuDaThread();
             t0 = steady_clock::now();
-        } else if (texto == envio::terminado()) {
+        } else if (texto == textos::envio::terminado()) {
             t1 = steady_clock::now();
             cpu1 = bancada::cpuDaThread();
         }

@@ -6,8 +6,8 @@
 #include "faixa.h"
 #include "projeto_cheio.h"
 
-#include "ui/interacao.h"
 #include "editor/janelas.h"
+#include "ui/interacao.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

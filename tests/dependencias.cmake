@@ -11,7 +11,7 @@ set(setas
     "model:textos"
     "download:model,plataforma,textos"
     "projectfile:model,textos"
-    "report:model,download,textos"
+    "report:model,download,projectfile,textos"
     "ui:model,plataforma,textos"
     "editor:ui,model,download,projectfile,report,textos"
     "app:editor,ui,model,textos"

@@ -1,6 +1,7 @@
 // "Salvar as alterações?" before unsaved work is dropped: closing the main window and
 // "Carregar", through the real widgets.
 #include "janela_aberta.h"
+#include "mensagens_envio.h"
 #include "pseudo_terminal.h"
 #include "widgets.h"
 
@@ -332,14 +333,14 @@ void TstAlteracoes::fecharDuranteEnvioPerguntaNoFim()
     TformComboBox &janela = m_j->janelas->formComboBox;
     QStringList perguntasDuranteOEnvio;
     ui().aoMostrar = [&](const QString &texto) {
-        if (texto == envio::iniciado())
+        if (texto == mensagensEnvio::Iniciado)
             QMetaObject::invokeMethod(&janela, &QWidget::close, Qt::QueuedConnection);
-        if (texto == envio::terminado())
+        if (texto == mensagensEnvio::Terminado)
             perguntasDuranteOEnvio = ui().perguntas;
     };
     ui().respostasSalvar.enqueue(RespostaSalvar::Cancelar);
     QTest::mouseClick(c().btnOK, Qt::LeftButton);
-    QCOMPARE(ui().mensagens, (QStringList{envio::iniciado(), envio::terminado()}));
+    QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
     QVERIFY(perguntasDuranteOEnvio.isEmpty());
     QTRY_COMPARE(ui().perguntas, QStringList{pergunta});
     QVERIFY(janela.isVisible());

@@ -1,5 +1,6 @@
 // The main window's keyboard shortcuts and F1's guide, through the real widgets.
 #include "janela_aberta.h"
+#include "mensagens_envio.h"
 #include "pseudo_terminal.h"
 #include "widgets.h"
 
@@ -268,7 +269,7 @@ void TstAtalhos::nadaDuranteOEnvio()
     int tentativas = 0;
     bool menuAbriu = false;
     ui().aoMostrar = [&](const QString &texto) {
-        if (texto != envio::iniciado())
+        if (texto != mensagensEnvio::Iniciado)
             return;
         for (QWidget *foco : {static_cast<QWidget *>(c().Edit[3]), static_cast<QWidget *>(c().Local)}) {
             foco->setFocus(Qt::TabFocusReason);
@@ -286,7 +287,7 @@ void TstAtalhos::nadaDuranteOEnvio()
     };
     QTest::mouseClick(c().btnOK, Qt::LeftButton);
     QCOMPARE(tentativas, 2 * int(teclas.size()));
-    QCOMPARE(ui().mensagens, (QStringList{envio::iniciado(), envio::terminado()}));
+    QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
     QVERIFY(ui().dialogos.isEmpty());
     QVERIFY(ui().perguntas.isEmpty());
     QVERIFY(ui().erros.isEmpty());

@@ -29,26 +29,26 @@ void TstAvisos::listas_data()
 {
     QTest::addColumn<QStringList>("lista");
     QTest::addColumn<QStringList>("esperada");
-    QTest::newRow("horas") << vocabulario::horas() << QStringList{u"0"_s, u"1"_s};
-    QTest::newRow("ações") << vocabulario::acoes() << QStringList{u"A"_s, u"D"_s};
-    QTest::newRow("módulos") << vocabulario::modulos()
+    QTest::newRow("horas") << textos::vocabulario::horas() << QStringList{u"0"_s, u"1"_s};
+    QTest::newRow("ações") << textos::vocabulario::acoes() << QStringList{u"A"_s, u"D"_s};
+    QTest::newRow("módulos") << textos::vocabulario::modulos()
                              << QStringList{u"Rele"_s, u"Dimmer"_s, u"LED"_s, u"Cortina"_s};
-    QTest::newRow("modos") << vocabulario::modos() << QStringList{u"Ativar"_s, u"Ativar/Desativar"_s};
-    QTest::newRow("tipos") << vocabulario::tiposEntrada()
+    QTest::newRow("modos") << textos::vocabulario::modos() << QStringList{u"Ativar"_s, u"Ativar/Desativar"_s};
+    QTest::newRow("tipos") << textos::vocabulario::tiposEntrada()
                            << QStringList{u"Pulso NA"_s, u"Pulso NF"_s, u"Transicao"_s};
-    QTest::newRow("placas") << vocabulario::placas()
+    QTest::newRow("placas") << textos::vocabulario::placas()
                             << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s};
-    QTest::newRow("rele") << vocabulario::valores(u"Rele"_s) << QStringList{u"NP"_s, u"ON"_s, u"OFF"_s};
-    QTest::newRow("cortina") << vocabulario::valores(u"Cortina"_s) << QStringList{u"NP"_s, u"ON"_s, u"OFF"_s};
+    QTest::newRow("rele") << textos::vocabulario::valores(u"Rele"_s) << QStringList{u"NP"_s, u"ON"_s, u"OFF"_s};
+    QTest::newRow("cortina") << textos::vocabulario::valores(u"Cortina"_s) << QStringList{u"NP"_s, u"ON"_s, u"OFF"_s};
     const QStringList niveis{u"NP"_s,  u"0%"_s,  u"10%"_s, u"20%"_s, u"30%"_s, u"40%"_s,
                              u"50%"_s, u"60%"_s, u"70%"_s, u"80%"_s, u"90%"_s, u"100%"_s};
-    QTest::newRow("dimmer") << vocabulario::valores(u"Dimmer"_s) << niveis;
-    QTest::newRow("módulo desconhecido") << vocabulario::valores(u"led"_s) << niveis;
+    QTest::newRow("dimmer") << textos::vocabulario::valores(u"Dimmer"_s) << niveis;
+    QTest::newRow("módulo desconhecido") << textos::vocabulario::valores(u"led"_s) << niveis;
     // The two-digit lists: their ends and their lengths.
     const auto pontas = [](const QStringList &l) { return QStringList{l.first(), l.last(), QString::number(l.size())}; };
-    QTest::newRow("minutos até 59") << pontas(vocabulario::minutosAte59()) << QStringList{u"00"_s, u"59"_s, u"60"_s};
-    QTest::newRow("minutos até 45") << pontas(vocabulario::minutosAte45()) << QStringList{u"00"_s, u"45"_s, u"46"_s};
-    QTest::newRow("segundos") << pontas(vocabulario::segundos()) << QStringList{u"00"_s, u"59"_s, u"60"_s};
+    QTest::newRow("minutos até 59") << pontas(textos::vocabulario::minutosAte59()) << QStringList{u"00"_s, u"59"_s, u"60"_s};
+    QTest::newRow("minutos até 45") << pontas(textos::vocabulario::minutosAte45()) << QStringList{u"00"_s, u"45"_s, u"46"_s};
+    QTest::newRow("segundos") << pontas(textos::vocabulario::segundos()) << QStringList{u"00"_s, u"59"_s, u"60"_s};
 }
 
 void TstAvisos::listas()
@@ -182,11 +182,11 @@ void TstAvisos::todosEmOrdem()
 
 void TstAvisos::motivosEmPortugues()
 {
-    QCOMPARE(motivoDoSistema(ENOSPC), u"não há espaço livre no dispositivo");
-    QCOMPARE(motivoDoSistema(EACCES), u"permissão negada");
-    QCOMPARE(motivoDoSistema(ENOENT), u"arquivo ou pasta inexistente");
+    QCOMPARE(textos::sistema::motivo(ENOSPC), u"não há espaço livre no dispositivo");
+    QCOMPARE(textos::sistema::motivo(EACCES), u"permissão negada");
+    QCOMPARE(textos::sistema::motivo(ENOENT), u"arquivo ou pasta inexistente");
     // An errno without a Portuguese text keeps the system's text and names its number.
-    QVERIFY(motivoDoSistema(123456).endsWith(u"(erro 123456)"));
+    QVERIFY(textos::sistema::motivo(123456).endsWith(u"(erro 123456)"));
 }
 
 QTEST_APPLESS_MAIN(TstAvisos)

@@ -1,6 +1,7 @@
 #include "alvo_especial.h"
 #include "bytes.h"
 #include "disco_cheio.h"
+#include "mensagens_envio.h"
 #include "pseudo_terminal.h"
 #include "texto_pdf.h"
 
@@ -600,7 +601,7 @@ void TstCli::enviar()
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(projetoNovo(), u"2"_s));
     // Not on a terminal: one line at the start, one at the end.
-    QCOMPARE(r.erro, envio::iniciado() + u'\n' + envio::terminado() + u'\n');
+    QCOMPARE(r.erro, mensagensEnvio::Iniciado + u'\n' + mensagensEnvio::Terminado + u'\n');
 #ifdef Q_OS_UNIX // the master of a pseudo-terminal sees the line's settings
     const termios linha = pty.configuracaoNaPrimeiraLeitura();
     QCOMPARE(cfgetospeed(&linha), speed_t(B4800));
@@ -791,7 +792,7 @@ void TstCli::enviarRecusado_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("porta inexistente") << QStringList{u"--port"_s, u"COM99"_s} << 1
-                                       << envio::portaIndisponivel();
+                                       << mensagensEnvio::PortaIndisponivel;
     QTest::newRow("placa vazia") << QStringList{u"--port"_s, u"PTY"_s, u"--board"_s, QString()} << 1
                                  << u"Range check error\nPlaca: texto da placa vazio"_s;
     QTest::newRow("sem porta") << QStringList{} << 2 << u"falta -p NOME"_s;

@@ -1,11 +1,12 @@
 // Ctrl+P in the main window: the client report through the real window.
 #include "janela_aberta.h"
-#include "widgets.h"
+#include "mensagens_envio.h"
 #include "pseudo_terminal.h"
 #include "texto_pdf.h"
+#include "widgets.h"
 
-#include "ui/relatorio_erro.h"
 #include "download/envio.h"
+#include "ui/relatorio_erro.h"
 
 #include <QDate>
 #include <QFile>
@@ -161,12 +162,12 @@ void TstComandoRelatorio::nadaDuranteUmEnvio()
     QVERIFY(usuario::escolherPorta(m_j->c().ComboBoxPorta, pty.nome()));
     ui().respostas.enqueue(arquivo(u"durante.pdf"_s));
     ui().aoMostrar = [this](const QString &texto) {
-        if (texto == envio::iniciado())
+        if (texto == mensagensEnvio::Iniciado)
             ctrlP();
     };
     QTest::mouseClick(m_j->c().btnOK, Qt::LeftButton);
     ui().aoMostrar = nullptr;
-    QCOMPARE(ui().mensagens, (QStringList{envio::iniciado(), envio::terminado()}));
+    QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
     QVERIFY(ui().dialogos.isEmpty());
     QVERIFY(!QFile::exists(arquivo(u"durante.pdf"_s)));
 

@@ -4,10 +4,10 @@
 #include "interacao_falsa.h"
 #include "widgets.h"
 
-#include "ui/interacao_qt.h"
 #include "app/preparar_qt.h"
 #include "editor/janelas.h"
 #include "plataforma/plataforma.h"
+#include "ui/interacao_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,12 +1,13 @@
 // "Enviar" through the window, against real pseudo-terminals.
 #include "bytes.h"
 #include "janela_aberta.h"
+#include "mensagens_envio.h"
 #include "pseudo_terminal.h"
 #include "widgets.h"
 
-#include "ui/relatorio_erro.h"
 #include "download/envio.h"
 #include "download/stream.h"
+#include "ui/relatorio_erro.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -103,7 +104,7 @@ bool TstEnvio::bloqueadoComoNoEnvio()
 void TstEnvio::semPortaEscolhida()
 {
     clicarEnviar();
-    QCOMPARE(ui().mensagens, QStringList{envio::portaIndisponivel()});
+    QCOMPARE(ui().mensagens, QStringList{mensagensEnvio::PortaIndisponivel});
     QVERIFY(tudoHabilitado());
     QCOMPARE(m_j->c().ProgressBar1->value(), 0);
     QVERIFY(!m_j->projeto().GLB_Conectado);
@@ -119,7 +120,7 @@ void TstEnvio::portaOcupada()
     m_pty->ler();
     escolherPorta(m_pty->nome());
     clicarEnviar();
-    QCOMPARE(ui().mensagens, QStringList{envio::portaIndisponivel()});
+    QCOMPARE(ui().mensagens, QStringList{mensagensEnvio::PortaIndisponivel});
     QVERIFY(ui().erros.isEmpty());
     QVERIFY(tudoHabilitado());
     QVERIFY(m_pty->esperar(1, 100).isEmpty());
@@ -137,7 +138,7 @@ void TstEnvio::envioCompleto()
     QList<bool> bloqueadoNasMensagens;
     ui().aoMostrar = [&](const QString &texto) {
         bloqueadoNasMensagens << bloqueadoComoNoEnvio();
-        if (texto == envio::iniciado()) {
+        if (texto == mensagensEnvio::Iniciado) {
             // The name fields stay enabled during a send, but take no input: a key
             // that arrives between words is dropped.
             CampoTexto *nome = m_j->c().Edit[1];
@@ -149,7 +150,7 @@ void TstEnvio::envioCompleto()
     clicarEnviar();
     QCoreApplication::processEvents();
 
-    QCOMPARE(ui().mensagens, (QStringList{envio::iniciado(), envio::terminado()}));
+    QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
     QVERIFY(ui().erros.isEmpty());
     QCOMPARE(bloqueadoNasMensagens, (QList<bool>{true, true}));
     QCOMPARE(m_j->c().Edit[1]->texto(), u"Saida 1");
@@ -187,11 +188,11 @@ void TstEnvio::pedidoDeFecharEsperaOFim()
     escolherPorta(m_pty->nome());
     TformComboBox &janela = m_j->janelas->formComboBox;
     ui().aoMostrar = [&](const QString &texto) {
-        if (texto == envio::iniciado())
+        if (texto == mensagensEnvio::Iniciado)
             QMetaObject::invokeMethod(&janela, &QWidget::close, Qt::QueuedConnection);
     };
     clicarEnviar();
-    QCOMPARE(ui().mensagens, (QStringList{envio::iniciado(), envio::terminado()}));
+    QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
     QCOMPARE(m_pty->esperar(stream::TotalBytes, 2000).size(), stream::TotalBytes);
     QTRY_VERIFY(!janela.isVisible());
 }
@@ -226,7 +227,7 @@ void TstEnvio::outraPontaSomeNoMeio()
     m_pty->ler(200);
     escolherPorta(m_pty->nome());
     clicarEnviar();
-    QCOMPARE(ui().mensagens, QStringList{envio::iniciado()});
+    QCOMPARE(ui().mensagens, QStringList{mensagensEnvio::Iniciado});
     QCOMPARE(ui().erros.size(), 1);
     QVERIFY2(ui().erros.first().startsWith(u"O envio falhou"), qPrintable(ui().erros.first()));
     QVERIFY(ui().erros.first().contains(u"incompleto"));

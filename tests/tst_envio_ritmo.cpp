@@ -1,6 +1,7 @@
 // The send's order, pacing and progress, on a fake port and clock: a pseudo-terminal
 // does not pace bytes, so the gap before each word is shown here.
 #include "bytes.h"
+#include "mensagens_envio.h"
 
 #include "download/envio.h"
 #include "download/stream.h"
@@ -139,8 +140,8 @@ void TstEnvioRitmo::ordemEBytes()
     QVERIFY(e.enviar() == envio::Resultado::Enviado);
     QCOMPARE(e.obs.eventos,
              (QStringList{u"abrir COM3"_s, u"controle"_s, u"tempos"_s, u"bloquear"_s,
-                          u"mensagem: "_s + envio::iniciado(), u"progresso 2555 1"_s, u"palavras"_s,
-                          u"mensagem: "_s + envio::terminado(), u"fechar"_s, u"desbloquear"_s}));
+                          u"mensagem: "_s + mensagensEnvio::Iniciado, u"progresso 2555 1"_s, u"palavras"_s,
+                          u"mensagem: "_s + mensagensEnvio::Terminado, u"fechar"_s, u"desbloquear"_s}));
     COMPARAR_BYTES(e.porta.bytes, stream::produzirImagem(e.projeto, u"1"_s));
     QVERIFY(e.projeto.GLB_Conectado);
     QCOMPARE(e.obs.vezesEntrePalavras, 2555);
@@ -192,7 +193,7 @@ void TstEnvioRitmo::falhaAoAbrir()
     e.porta.abre = false;
     e.projeto.GLB_Conectado = true;
     QVERIFY(e.enviar() == envio::Resultado::PortaIndisponivel);
-    QCOMPARE(e.obs.eventos, (QStringList{u"abrir COM3"_s, u"mensagem: "_s + envio::portaIndisponivel()}));
+    QCOMPARE(e.obs.eventos, (QStringList{u"abrir COM3"_s, u"mensagem: "_s + mensagensEnvio::PortaIndisponivel}));
     QVERIFY(!e.projeto.GLB_Conectado);
 }
 
@@ -214,7 +215,7 @@ void TstEnvioRitmo::falhaAoConfigurar()
     e.porta.tempos = tempos;
     QVERIFY(e.enviar() == envio::Resultado::PortaIndisponivel);
     QCOMPARE(e.obs.eventos, (QStringList{u"abrir COM3"_s, u"controle"_s, u"tempos"_s, u"fechar"_s,
-                                         u"mensagem: "_s + envio::portaIndisponivel()}));
+                                         u"mensagem: "_s + mensagensEnvio::PortaIndisponivel}));
     QVERIFY(!e.projeto.GLB_Conectado);
 }
 
@@ -235,7 +236,7 @@ void TstEnvioRitmo::falhaAoEscrever()
     }
     QCOMPARE(e.porta.escritas.size(), std::size_t(100));
     QCOMPARE(e.obs.eventos.mid(e.obs.eventos.size() - 2), (QStringList{u"fechar"_s, u"desbloquear"_s}));
-    QVERIFY(!e.obs.eventos.contains(u"mensagem: "_s + envio::terminado()));
+    QVERIFY(!e.obs.eventos.contains(u"mensagem: "_s + mensagensEnvio::Terminado));
 }
 
 void TstEnvioRitmo::projetoQueNaoCodifica()

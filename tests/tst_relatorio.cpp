@@ -1,7 +1,7 @@
 #include "interacao_falsa.h"
 
-#include "ui/relatorio_erro.h"
 #include "model/erro.h"
+#include "ui/relatorio_erro.h"
 
 #include <QTest>
 

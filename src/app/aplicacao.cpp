@@ -5,6 +5,7 @@
 
 #include "editor/centralizar.h"
 #include "editor/janelas.h"
+#include "textos/janelas.h"
 #include "ui/interacao_qt.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
 {
     QApplication app(argc, argv);
     // The name alone, not a display name: Qt would append a display name to every title.
-    QApplication::setApplicationName(tituloAplicacao());
+    QApplication::setApplicationName(textos::janelas::tituloAplicacao());
     QApplication::setWindowIcon(iconeOmbrix());
     prepararQt(app);
 

@@ -14,7 +14,7 @@ constexpr int RecuoDetalhe = 6; // what a verb in the list or an example does
 
 const NomesOpcao &nomes(Opcao opcao)
 {
-    const auto &lista = textosCli::nomesDasOpcoes();
+    const auto &lista = textos::cli::nomesDasOpcoes();
     return *std::find_if(lista.begin(), lista.end(), [&](const NomesOpcao &n) { return n.opcao == opcao; });
 }
 
@@ -41,7 +41,7 @@ QString tabelaDeOpcoes(const std::vector<OpcaoDoVerbo> &opcoes)
     std::vector<std::pair<QString, QString>> itens;
     for (const OpcaoDoVerbo &o : opcoes)
         itens.emplace_back(opcaoComValor(o), o.descricao);
-    return textosCli::tituloOpcoes() + u'\n' + tabela(itens);
+    return textos::cli::tituloOpcoes() + u'\n' + tabela(itens);
 }
 
 QString tabelaDeSaidas(const std::vector<Status> &saidas)
@@ -49,7 +49,7 @@ QString tabelaDeSaidas(const std::vector<Status> &saidas)
     std::vector<std::pair<QString, QString>> itens;
     for (const auto &[status, quando] : saidas)
         itens.emplace_back(QString::number(status), quando);
-    return textosCli::tituloSaida() + u'\n' + tabela(itens);
+    return textos::cli::tituloSaida() + u'\n' + tabela(itens);
 }
 
 QString paragrafos(const QStringList &lista)
@@ -64,7 +64,7 @@ QString paragrafos(const QStringList &lista)
 
 const DescricaoVerbo *verbo(QStringView nome)
 {
-    for (const DescricaoVerbo &v : textosCli::verbos()) {
+    for (const DescricaoVerbo &v : textos::cli::verbos()) {
         if (v.nome == nome)
             return &v;
     }
@@ -85,43 +85,43 @@ QString opcaoComValor(const OpcaoDoVerbo &opcao)
 
 QString sinopse(const DescricaoVerbo &verbo)
 {
-    const QString comando = textosCli::programa() + u' ' + verbo.nome;
+    const QString comando = textos::cli::programa() + u' ' + verbo.nome;
     return verbo.argumentos.isEmpty() ? comando : comando + u' ' + verbo.argumentos;
 }
 
 std::vector<OpcaoDoVerbo> opcoesDoVerbo(const DescricaoVerbo &verbo)
 {
     std::vector<OpcaoDoVerbo> opcoes = verbo.opcoes;
-    opcoes.push_back(textosCli::ajudaDoVerbo());
+    opcoes.push_back(textos::cli::ajudaDoVerbo());
     return opcoes;
 }
 
 QString geral()
 {
-    const QStringList usos = textosCli::usosGerais();
-    QString texto = textosCli::apresentacao() + QStringLiteral("\n\n") + textosCli::tituloUso() + u' ' + usos.first()
+    const QStringList usos = textos::cli::usosGerais();
+    QString texto = textos::cli::apresentacao() + QStringLiteral("\n\n") + textos::cli::tituloUso() + u' ' + usos.first()
                     + u'\n';
     for (const QString &u : usos.mid(1))
-        texto += espacos(int(textosCli::tituloUso().size()) + 1) + u + u'\n';
-    texto += u'\n' + textosCli::tituloVerbos() + u'\n';
-    for (const DescricaoVerbo &v : textosCli::verbos()) {
+        texto += espacos(int(textos::cli::tituloUso().size()) + 1) + u + u'\n';
+    texto += u'\n' + textos::cli::tituloVerbos() + u'\n';
+    for (const DescricaoVerbo &v : textos::cli::verbos()) {
         texto += espacos(RecuoItem) + sinopse(v) + u'\n';
         texto += espacos(RecuoDetalhe) + quebrar(v.resumo, RecuoDetalhe, Largura - RecuoDetalhe);
     }
-    texto += u'\n' + tabelaDeOpcoes(textosCli::opcoesGerais());
-    texto += u'\n' + paragrafos(textosCli::paragrafosDoPrograma());
-    texto += u'\n' + tabelaDeSaidas(textosCli::saidasComuns()) + quebrar(textosCli::outrasSaidas(), 0, Largura);
+    texto += u'\n' + tabelaDeOpcoes(textos::cli::opcoesGerais());
+    texto += u'\n' + paragrafos(textos::cli::paragrafosDoPrograma());
+    texto += u'\n' + tabelaDeSaidas(textos::cli::saidasComuns()) + quebrar(textos::cli::outrasSaidas(), 0, Largura);
     return texto;
 }
 
 QString doVerbo(const DescricaoVerbo &verbo)
 {
-    QString texto = textosCli::tituloUso() + u' ' + sinopse(verbo) + QStringLiteral("\n\n")
+    QString texto = textos::cli::tituloUso() + u' ' + sinopse(verbo) + QStringLiteral("\n\n")
                     + paragrafos(verbo.paragrafos);
     texto += u'\n' + tabelaDeOpcoes(opcoesDoVerbo(verbo));
     texto += u'\n' + tabelaDeSaidas(verbo.saidas);
     if (!verbo.exemplos.empty()) {
-        texto += u'\n' + textosCli::tituloExemplos() + u'\n';
+        texto += u'\n' + textos::cli::tituloExemplos() + u'\n';
         for (const Exemplo &e : verbo.exemplos) {
             texto += espacos(RecuoItem) + e.comando + u'\n';
             texto += espacos(RecuoDetalhe) + quebrar(e.explicacao, RecuoDetalhe, Largura - RecuoDetalhe);
@@ -132,13 +132,13 @@ QString doVerbo(const DescricaoVerbo &verbo)
 
 QString usoDoVerbo(const DescricaoVerbo &verbo)
 {
-    return textosCli::tituloUso() + u' ' + sinopse(verbo) + u'\n' + textosCli::pedirAjudaDoVerbo(verbo.nome)
+    return textos::cli::tituloUso() + u' ' + sinopse(verbo) + u'\n' + textos::cli::pedirAjudaDoVerbo(verbo.nome)
            + u'\n';
 }
 
 QString usoGeral()
 {
-    return textosCli::tituloUso() + u' ' + textosCli::usosGerais().first() + u'\n' + textosCli::pedirAjudaGeral()
+    return textos::cli::tituloUso() + u' ' + textos::cli::usosGerais().first() + u'\n' + textos::cli::pedirAjudaGeral()
            + u'\n';
 }
 

@@ -1,9 +1,9 @@
 #include "destino.h"
 
 #include "erro_com_status.h"
-#include "textos/cli.h"
 
 #include "plataforma/plataforma.h"
+#include "textos/cli.h"
 
 namespace {
 
@@ -23,5 +23,5 @@ Destino Destino::de(const QString &valor)
 void Destino::recusarTerminal() const
 {
     if (tipo == Tipo::SaidaPadrao && saidaPadrao::saidaEhTerminal())
-        throw ErroComStatus(textosCli::terminalNaoRecebeBinario(), StatusDeUso);
+        throw ErroComStatus(textos::cli::terminalNaoRecebeBinario(), StatusDeUso);
 }

@@ -1,6 +1,7 @@
 #include "linha_comando.h"
 
 #include "ajuda.h"
+
 #include "textos/cli.h"
 
 #include <QCommandLineParser>
@@ -27,11 +28,11 @@ void analisarCom(QCommandLineParser &analisador, const std::vector<OpcaoDoVerbo>
 {
     for (const OpcaoDoVerbo &o : opcoes)
         analisador.addOption(opcaoDoQt(o));
-    if (analisador.parse(QStringList{textosCli::programa()} + argumentos))
+    if (analisador.parse(QStringList{textos::cli::programa()} + argumentos))
         return;
     const QStringList desconhecidas = analisador.unknownOptionNames();
     if (!desconhecidas.isEmpty())
-        throw ErroUso(textosCli::opcaoDesconhecida(comTracos(desconhecidas.first())), verbo);
+        throw ErroUso(textos::cli::opcaoDesconhecida(comTracos(desconhecidas.first())), verbo);
     throw ErroUso(analisador.errorText(), verbo);
 }
 
@@ -54,9 +55,9 @@ Chamada analisar(const DescricaoVerbo &verbo, const QStringList &argumentos, boo
     if (ajuda)
         return chamada;
     if (chamada.posicionais.size() < verbo.minimo)
-        throw ErroUso(textosCli::faltamArgumentos(), &verbo);
+        throw ErroUso(textos::cli::faltamArgumentos(), &verbo);
     if (chamada.posicionais.size() > verbo.maximo)
-        throw ErroUso(textosCli::argumentosDemais(chamada.posicionais.mid(verbo.maximo)), &verbo);
+        throw ErroUso(textos::cli::argumentosDemais(chamada.posicionais.mid(verbo.maximo)), &verbo);
     return chamada;
 }
 
@@ -69,7 +70,7 @@ QString valorExigido(const Chamada &chamada, Opcao opcao)
         if (o.opcao == opcao)
             valor = o.valor;
     }
-    throw ErroUso(textosCli::faltaOpcao(ajuda::nomeDaOpcao(opcao, true), valor), chamada.verbo);
+    throw ErroUso(textos::cli::faltaOpcao(ajuda::nomeDaOpcao(opcao, true), valor), chamada.verbo);
 }
 
 Inicio analisarInicio(const QStringList &argumentos)
@@ -77,7 +78,7 @@ Inicio analisarInicio(const QStringList &argumentos)
     QCommandLineParser analisador;
     // Everything from the verb on belongs to the verb.
     analisador.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    analisarCom(analisador, textosCli::opcoesGerais(), argumentos, nullptr);
+    analisarCom(analisador, textos::cli::opcoesGerais(), argumentos, nullptr);
     return {analisador.isSet(ajuda::nomeDaOpcao(Opcao::Ajuda, false).mid(2)),
             analisador.isSet(ajuda::nomeDaOpcao(Opcao::Versao, false).mid(2)), analisador.positionalArguments()};
 }
@@ -90,7 +91,7 @@ public:
     {
         if (qstrcmp(contexto, "QCommandLineParser") != 0)
             return {};
-        return textosCli::traducaoDoAnalisador(QString::fromUtf8(texto));
+        return textos::cli::traducaoDoAnalisador(QString::fromUtf8(texto));
     }
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "textos/descricao_verbos.h"
-
 #include "model/erro.h"
+#include "textos/descricao_verbos.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,9 @@
 #include "linha_comando.h"
 #include "saida_padrao.h"
 #include "sugestao.h"
-#include "textos/cli.h"
 #include "verbos.h"
+
+#include "textos/cli.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -34,7 +35,7 @@ const DescricaoVerbo &verboChamado(const QString &nome)
 {
     if (const DescricaoVerbo *verbo = ajuda::verbo(nome))
         return *verbo;
-    throw VerboDesconhecido(textosCli::verboDesconhecido(nome), verboMaisProximo(nome));
+    throw VerboDesconhecido(textos::cli::verboDesconhecido(nome), verboMaisProximo(nome));
 }
 
 int mostrar(const QString &texto)
@@ -49,7 +50,7 @@ int ajudar(const QStringList &argumentos)
     if (argumentos.isEmpty())
         return mostrar(ajuda::geral());
     if (argumentos.size() > 1)
-        throw ErroUso(textosCli::argumentosDemais(argumentos.mid(1)));
+        throw ErroUso(textos::cli::argumentosDemais(argumentos.mid(1)));
     return mostrar(ajuda::doVerbo(verboChamado(argumentos.constFirst())));
 }
 
@@ -57,11 +58,11 @@ int executar(const QStringList &argumentos)
 {
     const Inicio inicio = analisarInicio(argumentos);
     if (inicio.versao)
-        return mostrar(textosCli::versao() + u'\n');
+        return mostrar(textos::cli::versao() + u'\n');
     if (inicio.ajuda)
         return ajudar(inicio.resto);
     if (inicio.resto.isEmpty())
-        throw ErroUso(textosCli::faltaOVerbo());
+        throw ErroUso(textos::cli::faltaOVerbo());
     const QString &nome = inicio.resto.constFirst();
     if (nome == u"help")
         return ajudar(inicio.resto.mid(1));
@@ -75,7 +76,7 @@ int executar(const QStringList &argumentos)
 
 int falhar(const QString &mensagem, int status)
 {
-    saidaPadrao::avisar(textosCli::programa() + QStringLiteral(": ") + mensagem + u'\n');
+    saidaPadrao::avisar(textos::cli::programa() + QStringLiteral(": ") + mensagem + u'\n');
     return status;
 }
 
@@ -83,7 +84,7 @@ int falhar(const QString &mensagem, int status)
 int recusarUso(const ErroUso &e)
 {
     const QString uso = e.verbo() ? ajuda::usoDoVerbo(*e.verbo()) : ajuda::usoGeral();
-    saidaPadrao::avisar(textosCli::programa() + QStringLiteral(": ") + e.mensagem() + u'\n' + uso);
+    saidaPadrao::avisar(textos::cli::programa() + QStringLiteral(": ") + e.mensagem() + u'\n' + uso);
     return StatusDeUso;
 }
 
@@ -91,12 +92,12 @@ int recusarUso(const ErroUso &e)
 // the verbs are listed.
 int recusarVerbo(const VerboDesconhecido &e)
 {
-    QString texto = textosCli::programa() + QStringLiteral(": ") + e.mensagem() + u'\n';
+    QString texto = textos::cli::programa() + QStringLiteral(": ") + e.mensagem() + u'\n';
     if (e.verbo())
-        texto += textosCli::sugestao(e.verbo()->nome) + u'\n' + textosCli::tituloUso() + u' '
+        texto += textos::cli::sugestao(e.verbo()->nome) + u'\n' + textos::cli::tituloUso() + u' '
                  + ajuda::sinopse(*e.verbo()) + u'\n';
     else
-        texto += textosCli::pedirAjudaGeral() + u'\n';
+        texto += textos::cli::pedirAjudaGeral() + u'\n';
     saidaPadrao::avisar(texto);
     return StatusDeUso;
 }

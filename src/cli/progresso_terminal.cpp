@@ -2,6 +2,8 @@
 
 #include "saida_padrao.h"
 
+#include "textos/envio.h"
+
 namespace {
 
 constexpr int Largura = 40;
@@ -37,7 +39,7 @@ void EnvioNoTerminal::terminarLinha()
 
 void EnvioNoTerminal::mensagem(const QString &texto)
 {
-    if (m_quieto && (texto == envio::iniciado() || texto == envio::terminado()))
+    if (m_quieto && (texto == textos::envio::iniciado() || texto == textos::envio::terminado()))
         return;
     terminarLinha();
     saidaPadrao::avisar(texto + u'\n');

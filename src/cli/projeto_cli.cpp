@@ -1,9 +1,9 @@
 #include "projeto_cli.h"
 
 #include "saida_padrao.h"
-#include "textos/cli.h"
 
 #include "projectfile/le_projeto.h"
+#include "textos/cli.h"
 
 ProjetoCli lerProjeto(const QString &origem)
 {
@@ -16,7 +16,7 @@ ProjetoCli lerProjeto(const QString &origem)
     try {
         alvo.placa = LeProjeto(conteudo, alvo.projeto);
     } catch (const Erro &e) {
-        throw Erro(textosCli::entradaPadrao() + QStringLiteral(": ") + e.mensagem());
+        throw Erro(textos::cli::entradaPadrao() + QStringLiteral(": ") + e.mensagem());
     }
     return alvo;
 }

@@ -1,9 +1,8 @@
 #include "saida_padrao.h"
 
-#include "textos/cli.h"
-
 #include "model/erro.h"
 #include "plataforma/plataforma.h"
+#include "textos/cli.h"
 
 #include <QFile>
 
@@ -17,7 +16,7 @@ void gravar(FILE *destino, const QByteArray &bytes)
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), destino) != size_t(bytes.size())
         || std::fflush(destino) != 0) {
         if (destino == stdout)
-            throw Erro(textosCli::naoEscreveuSaidaPadrao());
+            throw Erro(textos::cli::naoEscreveuSaidaPadrao());
     }
 }
 
@@ -32,7 +31,7 @@ void gravarTexto(FILE *destino, const QString &texto)
         break;
     case plataforma::EscritaNoConsole::Falhou:
         if (destino == stdout)
-            throw Erro(textosCli::naoEscreveuSaidaPadrao());
+            throw Erro(textos::cli::naoEscreveuSaidaPadrao());
         break;
     }
 }
@@ -66,7 +65,7 @@ QByteArray lerEntrada(qint64 limite)
     // By its descriptor, past the C library's buffer: on Windows (seen under Wine)
     // fread reports the end of a pipe as an error.
     if (!entrada.open(fileno(stdin), QIODevice::ReadOnly))
-        throw Erro(textosCli::naoLeuEntradaPadrao());
+        throw Erro(textos::cli::naoLeuEntradaPadrao());
     QByteArray dados;
     while (dados.size() <= limite) {
         const QByteArray parte = entrada.read(limite + 1 - dados.size());
@@ -75,7 +74,7 @@ QByteArray lerEntrada(qint64 limite)
         dados += parte;
     }
     if (entrada.error() != QFileDevice::NoError)
-        throw Erro(textosCli::naoLeuEntradaPadrao() + QStringLiteral(": ") + entrada.errorString());
+        throw Erro(textos::cli::naoLeuEntradaPadrao() + QStringLiteral(": ") + entrada.errorString());
     return dados;
 }
 

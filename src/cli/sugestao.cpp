@@ -37,7 +37,7 @@ const DescricaoVerbo *verboMaisProximo(QStringView nome)
 {
     const DescricaoVerbo *melhor = nullptr;
     int menor = DistanciaMaxima + 1;
-    for (const DescricaoVerbo &v : textosCli::verbos()) {
+    for (const DescricaoVerbo &v : textos::cli::verbos()) {
         const int d = distancia(nome, v.nome);
         if (d < menor) {
             menor = d;

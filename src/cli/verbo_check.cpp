@@ -1,12 +1,11 @@
-#include "verbos.h"
-
 #include "erro_com_status.h"
 #include "projeto_cli.h"
 #include "saida_padrao.h"
-#include "textos/cli.h"
+#include "verbos.h"
 
 #include "download/avisos.h"
 #include "download/stream.h"
+#include "textos/cli.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ int verboCheck(const Chamada &chamada)
     avisarForaDasListas(alvo);
     const std::vector<stream::Falha> falhas = stream::falhasDeCodificacao(alvo.projeto, alvo.placa);
     if (falhas.empty()) {
-        saidaPadrao::escrever(textosCli::podeSerEnviado() + u'\n');
+        saidaPadrao::escrever(textos::cli::podeSerEnviado() + u'\n');
         return 0;
     }
     QString texto;

@@ -1,11 +1,10 @@
-#include "verbos.h"
-
 #include "saida_padrao.h"
-#include "textos/cli.h"
+#include "verbos.h"
 
 #include "download/decodificador.h"
 #include "download/stream.h"
 #include "model/cp1252.h"
+#include "textos/cli.h"
 
 #include <QFile>
 
@@ -22,7 +21,7 @@ QByteArray lerImagem(const Chamada &chamada)
     const QString caminho = chamada.posicionais.constFirst();
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw Erro(textosCli::naoLeuArquivo(caminho, arquivo.errorString()));
+        throw Erro(textos::cli::naoLeuArquivo(caminho, arquivo.errorString()));
     return arquivo.read(LimiteLeitura + 1);
 }
 
@@ -41,14 +40,14 @@ QString caractere(quint8 b)
 {
     const QString texto = cp1252::decodificar(QByteArrayView(reinterpret_cast<const char *>(&b), 1));
     const QString codigo = QStringLiteral("0x%1").arg(b, 2, 16, QLatin1Char('0'));
-    return texto.front().isPrint() ? textosCli::caractereComCodigo(texto, codigo) : codigo;
+    return texto.front().isPrint() ? textos::cli::caractereComCodigo(texto, codigo) : codigo;
 }
 
 QString descrever(const ImagemDecodificada &d)
 {
     QString texto;
     for (int s : indices35()) {
-        texto += textosCli::linhaDoModulo(s, d.modulo[s]) + u'\n';
+        texto += textos::cli::linhaDoModulo(s, d.modulo[s]) + u'\n';
     }
     for (int e : indices35()) {
         for (int s : indices35()) {
@@ -56,13 +55,13 @@ QString descrever(const ImagemDecodificada &d)
             const qint16 tempo = d.tempo[e][s];
             if (nivel == 255 && tempo == 0)
                 continue;
-            texto += textosCli::linhaDaCelula(e, s, nivel, atraso(tempo), tempo < 0) + u'\n';
+            texto += textos::cli::linhaDaCelula(e, s, nivel, atraso(tempo), tempo < 0) + u'\n';
         }
     }
     for (int e : indices35()) {
-        texto += textosCli::linhaDaEntrada(e, d.modo[e], d.tipoEntrada[e]) + u'\n';
+        texto += textos::cli::linhaDaEntrada(e, d.modo[e], d.tipoEntrada[e]) + u'\n';
     }
-    texto += textosCli::linhaDaPlaca(caractere(d.placa)) + u'\n';
+    texto += textos::cli::linhaDaPlaca(caractere(d.placa)) + u'\n';
     return texto;
 }
 

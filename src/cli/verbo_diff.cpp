@@ -1,11 +1,10 @@
-#include "verbos.h"
-
 #include "erro_com_status.h"
 #include "projeto_cli.h"
 #include "saida_padrao.h"
-#include "textos/cli.h"
+#include "verbos.h"
 
 #include "model/diferencas.h"
+#include "textos/cli.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ ProjetoCli ler(const QString &origem)
 int verboDiff(const Chamada &chamada)
 {
     if (chamada.posicionais.count(QStringLiteral("-")) > 1)
-        throw ErroUso(textosCli::entradaPadraoDuasVezes(), chamada.verbo);
+        throw ErroUso(textos::cli::entradaPadraoDuasVezes(), chamada.verbo);
     const ProjetoCli a = ler(chamada.posicionais.at(0));
     const ProjetoCli b = ler(chamada.posicionais.at(1));
     const QStringList linhas = diferencas::listar({a.projeto, a.placa}, {b.projeto, b.placa});

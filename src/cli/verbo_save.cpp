@@ -1,10 +1,9 @@
-#include "verbos.h"
-
 #include "destino.h"
 #include "projeto_cli.h"
-#include "textos/cli.h"
+#include "verbos.h"
 
 #include "projectfile/grava_projeto.h"
+#include "textos/cli.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ Destino destinoDe(const Chamada &chamada)
 {
     const bool segundo = chamada.posicionais.size() > 1;
     if (chamada.tem(Opcao::Saida) && segundo)
-        throw ErroUso(textosCli::duasSaidas(), chamada.verbo);
+        throw ErroUso(textos::cli::duasSaidas(), chamada.verbo);
     return Destino::de(segundo ? chamada.posicionais.at(1) : valorExigido(chamada, Opcao::Saida));
 }
 

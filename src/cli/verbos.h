@@ -4,7 +4,7 @@
 
 #include <QStringView>
 
-// What runs each verb that textosCli::verbos() describes.
+// What runs each verb that textos::cli::verbos() describes.
 struct Executor
 {
     QStringView nome;

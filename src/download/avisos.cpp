@@ -3,6 +3,8 @@
 #include "stream.h"
 
 #include "model/cp1252.h"
+#include "textos/avisos.h"
+#include "textos/lugares.h"
 #include "textos/vocabulario.h"
 
 #include <cstdlib>
@@ -10,27 +12,16 @@
 namespace avisos {
 namespace {
 
-QString foraDaLista(const QString &onde, const QString &campo, const QString &texto, const QString &recebido)
-{
-    return QStringLiteral("%1: %2 \"%3\" fora da lista: %4").arg(onde, campo, texto, recebido);
-}
-
-QString recebe(const QString &oQue)
-{
-    return QStringLiteral("a placa recebe %1").arg(oQue);
-}
-
-QString naoPodeSerEnviado(const Erro &erro)
-{
-    return QStringLiteral("o projeto não pode ser enviado (%1)").arg(erro.mensagem());
-}
+using namespace textos::avisos;
+namespace lugares = textos::lugares;
+namespace vocabulario = textos::vocabulario;
 
 QString nivelRecebido(const QString &valor)
 {
     const int codigo = stream::codigoNivel(valor);
     if (codigo == 255)
-        return recebe(QStringLiteral("'não programado'"));
-    return recebe(QStringLiteral("o nível %1 (%2%)").arg(codigo).arg(codigo * 10));
+        return recebe(naoProgramado());
+    return recebe(nivel(codigo));
 }
 
 QString tempoRecebido(const TProjeto &p, int e, int s)
@@ -38,15 +29,12 @@ QString tempoRecebido(const TProjeto &p, int e, int s)
     try {
         const int ticks = stream::tempo(p.Horas[e][s], p.Minutos[e][s], p.Segundos[e][s], p.Tipo[e][s]);
         const int segundos = std::abs(ticks) / 5; // a tick is 0.2 s
-        QString texto = QStringLiteral("o tempo %1:%2:%3")
-                            .arg(segundos / 3600)
-                            .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
-                            .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+        QString texto = tempo(segundos / 3600, segundos / 60 % 60, segundos % 60);
         if (ticks != 0)
-            texto += ticks < 0 ? QStringLiteral(" (ativar)") : QStringLiteral(" (desativar)");
+            texto += ticks < 0 ? aoAtivar() : aoDesativar();
         return recebe(texto);
     } catch (const Erro &erro) {
-        return naoPodeSerEnviado(erro);
+        return naoPodeSerEnviado(erro.mensagem());
     }
 }
 
@@ -59,13 +47,13 @@ struct Coluna
 Coluna coluna(CampoLinha campo)
 {
     switch (campo) {
-    case CampoLinha::Valor: return {QStringLiteral("valor"), &TProjeto::Saida};
-    case CampoLinha::Horas: return {QStringLiteral("horas"), &TProjeto::Horas};
-    case CampoLinha::Minutos: return {QStringLiteral("minutos"), &TProjeto::Minutos};
-    case CampoLinha::Segundos: return {QStringLiteral("segundos"), &TProjeto::Segundos};
+    case CampoLinha::Valor: return {lugares::valor(), &TProjeto::Saida};
+    case CampoLinha::Horas: return {lugares::horas(), &TProjeto::Horas};
+    case CampoLinha::Minutos: return {lugares::minutos(), &TProjeto::Minutos};
+    case CampoLinha::Segundos: return {lugares::segundos(), &TProjeto::Segundos};
     case CampoLinha::Acao: break;
     }
-    return {QStringLiteral("ação"), &TProjeto::Tipo};
+    return {lugares::acao(), &TProjeto::Tipo};
 }
 
 QStringList oferecidos(const TProjeto &p, int s, CampoLinha campo)
@@ -89,33 +77,31 @@ std::optional<QString> daCelula(const TProjeto &p, int e, int s, CampoLinha camp
     if (oferecidos(p, s, campo).contains(texto))
         return std::nullopt;
     const QString recebido = campo == CampoLinha::Valor ? nivelRecebido(texto) : tempoRecebido(p, e, s);
-    return foraDaLista(QStringLiteral("Entrada %1, saída %2").arg(e).arg(s), c.nome, texto, recebido);
+    return foraDaLista(lugares::celula(e, s), c.nome, texto, recebido);
 }
 
 std::optional<QString> doModo(int entrada, const QString &modo)
 {
     if (vocabulario::modos().contains(modo))
         return std::nullopt;
-    const QString recebido = stream::codigoModo(modo) == 0 ? QStringLiteral("'Ativar'") : QStringLiteral("'Ativar/Desativar'");
-    return foraDaLista(QStringLiteral("Entrada %1").arg(entrada), QStringLiteral("ação"), modo, recebe(recebido));
+    const QString recebido = citado(vocabulario::modos().value(stream::codigoModo(modo)));
+    return foraDaLista(lugares::entrada(entrada), lugares::acao(), modo, recebe(recebido));
 }
 
 std::optional<QString> doTipoEntrada(int entrada, const QString &tipo)
 {
     if (vocabulario::tiposEntrada().contains(tipo))
         return std::nullopt;
-    const QString recebido = vocabulario::tiposEntrada().value(stream::codigoTipoEntrada(tipo));
-    return foraDaLista(QStringLiteral("Entrada %1").arg(entrada), QStringLiteral("modo de entrada"), tipo,
-                       recebe(u'\'' + recebido + u'\''));
+    const QString recebido = citado(vocabulario::tiposEntrada().value(stream::codigoTipoEntrada(tipo)));
+    return foraDaLista(lugares::entrada(entrada), lugares::modoDeEntrada(), tipo, recebe(recebido));
 }
 
 std::optional<QString> doModulo(int saida, const QString &modulo)
 {
     if (vocabulario::modulos().contains(modulo))
         return std::nullopt;
-    const QString recebido = stream::codigoModulo(modulo) == 1 ? QStringLiteral("o código 1, o de 'Dimmer' e 'LED'")
-                                                                : QStringLiteral("o código 0, o de 'Rele' e 'Cortina'");
-    return foraDaLista(QStringLiteral("Saída %1").arg(saida), QStringLiteral("módulo"), modulo, recebe(recebido));
+    const QString recebido = stream::codigoModulo(modulo) == 1 ? codigoDeDimmer() : codigoDeRele();
+    return foraDaLista(lugares::saida(saida), lugares::modulo(), modulo, recebe(recebido));
 }
 
 std::optional<QString> daPlaca(const QString &placa)
@@ -125,11 +111,11 @@ std::optional<QString> daPlaca(const QString &placa)
     QString recebido;
     try {
         const char byte = char(stream::caracterePlaca(placa));
-        recebido = recebe(u'\'' + cp1252::decodificar(QByteArrayView(&byte, 1)) + u'\'');
+        recebido = recebe(citado(cp1252::decodificar(QByteArrayView(&byte, 1))));
     } catch (const Erro &erro) {
-        recebido = naoPodeSerEnviado(erro);
+        recebido = naoPodeSerEnviado(erro.mensagem());
     }
-    return foraDaLista(QStringLiteral("Placa"), QStringLiteral("número"), placa, recebido);
+    return foraDaLista(lugares::placa(), lugares::numero(), placa, recebido);
 }
 
 QStringList todos(const TProjeto &p, const QString &placa)

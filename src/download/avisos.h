@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// Texts that no list of their box offers (model/vocabulario.h), and what the board
+// Texts that no list of their box offers (textos/vocabulario.h), and what the board
 // receives for them. Such texts are kept, saved and sent as they are; these
 // sentences only say so, for `ombrix-cli check` and the windows' tooltips.
 namespace avisos {

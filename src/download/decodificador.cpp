@@ -2,6 +2,8 @@
 
 #include "stream.h"
 
+#include "textos/envio.h"
+
 namespace {
 
 QString hex(quint8 b)
@@ -21,14 +23,11 @@ void conferirPalavra(QByteArrayView imagem, int indice)
     const quint8 segundo = byteEm(imagem, 2 * indice + 1);
     const TipoPalavra tipo = tipoDaPalavra(indice);
     if (tipo == TipoPalavra::Marcador && primeiro != valorDoMarcador(indice)) {
-        throw Erro(QStringLiteral("Marcador fora do lugar: a palavra %1 (byte %2) deveria ser %3, "
-                                  "mas é %4.")
-                       .arg(indice).arg(2 * indice).arg(hex(valorDoMarcador(indice)), hex(primeiro)));
+        throw Erro(textos::envio::marcadorFora(indice, 2 * indice, hex(valorDoMarcador(indice)), hex(primeiro)));
     }
     const bool palavraDeTempo = indice >= PrimeiroTempo && indice < MarcadorModos;
     if (!palavraDeTempo && segundo != FimDePalavra) {
-        throw Erro(QStringLiteral("A palavra %1 deveria terminar em 0x0D no byte %2, mas ali há %3.")
-                       .arg(indice).arg(2 * indice + 1).arg(hex(segundo)));
+        throw Erro(textos::envio::semFimDePalavra(indice, 2 * indice + 1, hex(segundo)));
     }
 }
 
@@ -38,8 +37,7 @@ ImagemDecodificada decodificarImagem(QByteArrayView imagem)
 {
     using namespace stream;
     if (imagem.size() != TotalBytes) {
-        throw Erro(QStringLiteral("A imagem tem %1 bytes; uma imagem completa tem %2.")
-                       .arg(imagem.size()).arg(TotalBytes));
+        throw Erro(textos::envio::tamanhoErrado(imagem.size(), TotalBytes));
     }
     for (int i = 0; i < TotalPalavras; ++i)
         conferirPalavra(imagem, i);

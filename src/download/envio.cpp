@@ -2,30 +2,12 @@
 
 #include "stream.h"
 
+#include "textos/envio.h"
+
 namespace envio {
 
-QString portaIndisponivel()
-{
-    return QStringLiteral("Um outro programa já está usando a porta, ou a mesma não existe!");
-}
-
-QString iniciado()
-{
-    return QStringLiteral("Envio de dados iniciado");
-}
-
-QString terminado()
-{
-    return QStringLiteral("Envio de dados terminado, aguarde o LED de status para utilizar o gerenciador");
-}
-
 ErroEnvio::ErroEnvio(int palavra, const QString &motivo)
-    : Erro(QStringLiteral("O envio falhou: a porta serial deixou de aceitar dados (palavra %1 de %2; %3). "
-                          "O programa da placa está incompleto. Verifique a conexão e envie novamente.")
-               .arg(palavra + 1)
-               .arg(stream::TotalPalavras)
-               .arg(motivo)),
-      m_palavra(palavra)
+    : Erro(textos::envio::falhou(palavra + 1, stream::TotalPalavras, motivo)), m_palavra(palavra)
 {
 }
 
@@ -81,7 +63,7 @@ Resultado enviarProjeto(TProjeto &projeto, const QString &nomePorta, PortaSerial
 
     if (!porta.AbrirPorta(nomePorta)) {
         projeto.GLB_Conectado = false;
-        observador.mensagem(portaIndisponivel());
+        observador.mensagem(textos::envio::portaIndisponivel());
         return Resultado::PortaIndisponivel;
     }
     projeto.GLB_Conectado = true;
@@ -90,13 +72,13 @@ Resultado enviarProjeto(TProjeto &projeto, const QString &nomePorta, PortaSerial
     if (!controle || !tempos) {
         projeto.GLB_Conectado = false;
         porta.fechar();
-        observador.mensagem(portaIndisponivel());
+        observador.mensagem(textos::envio::portaIndisponivel());
         return Resultado::PortaIndisponivel;
     }
 
     observador.bloquear(true);
     const Encerramento encerramento(porta, observador);
-    observador.mensagem(iniciado());
+    observador.mensagem(textos::envio::iniciado());
     observador.iniciarProgresso(MaximoProgresso, 1);
     for (int i = 0; i < stream::TotalPalavras; ++i) {
         antesDaPalavra(i, observador, relogio);
@@ -105,7 +87,7 @@ Resultado enviarProjeto(TProjeto &projeto, const QString &nomePorta, PortaSerial
         if (!porta.escreverPalavra(w.primeiro, w.segundo))
             throw ErroEnvio(i, porta.motivoDaFalha());
     }
-    observador.mensagem(terminado());
+    observador.mensagem(textos::envio::terminado());
     return Resultado::Enviado;
 }
 

@@ -28,10 +28,6 @@ public:
 
 namespace envio {
 
-QString portaIndisponivel();
-QString iniciado();
-QString terminado();
-
 inline constexpr int MaximoProgresso = 2555;
 inline constexpr std::chrono::milliseconds Pausa{1};
 

@@ -1,6 +1,8 @@
 #include "nomes_porta.h"
 
 #include "plataforma/plataforma.h"
+#include "textos/sistema.h"
+#include "textos/vocabulario.h"
 
 #include <QRegularExpression>
 #include <QSerialPortInfo>
@@ -8,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int PortasFixas = 9;
 
 // n of a "COMn" name, or 0.
 int numeroCom(const QString &nome)
@@ -40,16 +40,6 @@ PortaOferecida descrita(PortaOferecida porta, const QSerialPortInfo &info)
     return porta;
 }
 
-QString semInformacao()
-{
-    return QStringLiteral("não encontrada no sistema");
-}
-
-QString portaDoSistema()
-{
-    return QStringLiteral("porta serial do sistema");
-}
-
 QString hex4(quint16 valor)
 {
     return QStringLiteral("%1").arg(uint(valor), 4, 16, QChar(u'0'));
@@ -66,9 +56,8 @@ QString dispositivoDaPorta(const QString &nome)
 QList<PortaOferecida> portasOferecidas()
 {
     QList<PortaOferecida> fixas;
-    for (int n = 1; n <= PortasFixas; ++n) {
-        fixas.append(semDescricao(QStringLiteral("COM%1").arg(n)));
-    }
+    for (const QString &nome : textos::vocabulario::portasCom())
+        fixas.append(semDescricao(nome));
     QList<PortaOferecida> outras;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         const auto fixa = std::find_if(fixas.begin(), fixas.end(), [&](const PortaOferecida &p) {
@@ -99,20 +88,18 @@ QString descreverPorta(const PortaOferecida &porta)
 {
     QStringList partes;
     if (porta.fabricanteUsb && porta.produtoUsb)
-        partes << QStringLiteral("USB %1:%2").arg(hex4(*porta.fabricanteUsb), hex4(*porta.produtoUsb));
+        partes << textos::sistema::usb(hex4(*porta.fabricanteUsb), hex4(*porta.produtoUsb));
     const std::pair<QString, QString> campos[] = {
-        {QStringLiteral("fabricante"), porta.fabricante},
-        {QStringLiteral("descrição"), porta.descricao},
-        {QStringLiteral("número de série"), porta.numeroDeSerie},
+        {textos::sistema::fabricante(), porta.fabricante},
+        {textos::sistema::descricao(), porta.descricao},
+        {textos::sistema::numeroDeSerie(), porta.numeroDeSerie},
     };
     for (const auto &[rotulo, valor] : campos) {
         if (!valor.isEmpty())
-            partes << QStringLiteral("%1 \"%2\"").arg(rotulo, valor);
+            partes << textos::sistema::campoDaPorta(rotulo, valor);
     }
     if (partes.isEmpty())
-        partes << (porta.noSistema ? portaDoSistema() : semInformacao());
-    const QString onde = porta.nome == porta.dispositivo
-                             ? porta.nome
-                             : porta.nome + QStringLiteral(" = ") + porta.dispositivo;
-    return onde + QStringLiteral(": ") + partes.join(QStringLiteral("; "));
+        partes << (porta.noSistema ? textos::sistema::portaDoSistema() : textos::sistema::portaNaoEncontrada());
+    return textos::sistema::sobreAPorta(textos::sistema::portaEDispositivo(porta.nome, porta.dispositivo),
+                                        textos::sistema::juntarCampos(partes));
 }

@@ -2,8 +2,8 @@
 
 #include "nomes_porta.h"
 
-#include "textos/sistema.h"
 #include "plataforma/plataforma.h"
+#include "textos/sistema.h"
 
 #include <cerrno>
 
@@ -11,36 +11,19 @@ namespace {
 
 constexpr int BytesPorPalavra = 2;
 
-QString semPorta()
-{
-    return QStringLiteral("nenhuma porta foi escolhida");
-}
-
-QString naoEhPortaSerial()
-{
-    return QStringLiteral("não é uma porta serial");
-}
-
-QString portaParada()
-{
-    return QStringLiteral("a porta não enviou nenhum byte em %1 s")
-        .arg(std::chrono::duration_cast<std::chrono::seconds>(PortaSerialQt::Parada).count());
-}
-
 // The reason of an errno value, worded for a serial port.
 QString motivoDaPorta(int erro)
 {
     switch (erro) {
     case ENOTTY:
-        return naoEhPortaSerial();
+        return textos::sistema::naoEhPortaSerial();
     case ETIMEDOUT:
-        return portaParada();
-    case EACCES: {
-        const QString dica = plataforma::dicaDePermissao();
-        return dica.isEmpty() ? motivoDoSistema(erro) : motivoDoSistema(erro) + QStringLiteral("; ") + dica;
-    }
+        return textos::sistema::portaParada(
+            std::chrono::duration_cast<std::chrono::seconds>(PortaSerialQt::Parada).count());
+    case EACCES:
+        return textos::sistema::comDica(textos::sistema::motivo(erro), plataforma::dicaDePermissao());
     default:
-        return motivoDoSistema(erro);
+        return textos::sistema::motivo(erro);
     }
 }
 
@@ -64,8 +47,7 @@ int erroDe(QSerialPort::SerialPortError erro)
 
 bool PortaSerialQt::falhar(const QString &motivo)
 {
-    const QString onde = m_nome == m_dispositivo ? m_nome : m_nome + QStringLiteral(" = ") + m_dispositivo;
-    m_motivo = onde.isEmpty() ? motivo : onde + QStringLiteral(": ") + motivo;
+    m_motivo = textos::sistema::sobreAPorta(textos::sistema::portaEDispositivo(m_nome, m_dispositivo), motivo);
     return false;
 }
 
@@ -80,7 +62,7 @@ bool PortaSerialQt::AbrirPorta(const QString &NomePorta)
     m_dispositivo = dispositivoDaPorta(NomePorta);
     m_motivo.clear();
     if (NomePorta.isEmpty())
-        return falhar(semPorta());
+        return falhar(textos::sistema::portaNaoEscolhida());
     plataforma::Exclusividade exclusividade;
     if (const int erro = exclusividade.verificar(m_dispositivo))
         return falhar(erro);

@@ -3,6 +3,9 @@
 #include "model/caracteres.h"
 #include "model/conversao.h"
 #include "model/cp1252.h"
+#include "textos/envio.h"
+#include "textos/erros.h"
+#include "textos/lugares.h"
 
 #include <array>
 #include <limits>
@@ -22,18 +25,6 @@ Celula celulaDe(int indice, int primeiro)
 {
     const int n = indice - primeiro;
     return {n / Lado + 1, n % Lado + 1};
-}
-
-QString citar(const QString &texto)
-{
-    return u'"' + texto + u'"';
-}
-
-QString textosDoTempo(const TProjeto &p, int e, int s)
-{
-    return QStringLiteral("horas %1, minutos %2, segundos %3, ação %4")
-        .arg(citar(p.Horas[e][s]), citar(p.Minutos[e][s]), citar(p.Segundos[e][s]),
-             citar(p.Tipo[e][s]));
 }
 
 Palavra palavraTempo(const TProjeto &p, const Celula &c)
@@ -69,7 +60,7 @@ quint8 valorDoMarcador(int indice)
     case MarcadorNiveis: return 0x91;
     case MarcadorTempos: return 0x92;
     case MarcadorModos: return 0x93;
-    default: throw Erro(mensagens::foraDaFaixa());
+    default: throw Erro(textos::erros::foraDaFaixa());
     }
 }
 
@@ -131,21 +122,21 @@ qint16 tempo(const QString &horas, const QString &minutos, const QString &segund
     const int ticks = soma(soma(produto(18000, h), produto(300, m)), produto(5, s));
     const int valor = acao == u"A" ? negativo(ticks) : ticks;
     if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
-        throw Erro(mensagens::foraDaFaixa());
+        throw Erro(textos::erros::foraDaFaixa());
     return static_cast<qint16>(valor);
 }
 
 quint8 caracterePlaca(const QString &placa)
 {
     if (placa.isEmpty())
-        throw Erro(mensagens::foraDaFaixa());
+        throw Erro(textos::erros::foraDaFaixa());
     return quint8(cp1252::codificar(caracteres::primeiros(placa, 1).toString()).front());
 }
 
 Palavra produzirPalavra(const TProjeto &p, int indice, const QString &placa)
 {
     if (indice < 0 || indice >= TotalPalavras)
-        throw Erro(mensagens::foraDaFaixa());
+        throw Erro(textos::erros::foraDaFaixa());
     if (tipoDaPalavra(indice) == TipoPalavra::Marcador)
         return {valorDoMarcador(indice), FimDePalavra};
     if (indice == PalavraPlaca)
@@ -165,9 +156,8 @@ Palavra produzirPalavra(const TProjeto &p, int indice, const QString &placa)
 
 QString Falha::onde() const
 {
-    if (entrada == 0)
-        return QStringLiteral("Placa: %1").arg(textos);
-    return QStringLiteral("Entrada %1, saída %2: %3").arg(entrada).arg(saida).arg(textos);
+    using namespace textos::lugares;
+    return em(entrada == 0 ? placa() : celula(entrada, saida), textos);
 }
 
 ErroCodificacao::ErroCodificacao(Falha falha)
@@ -183,12 +173,13 @@ Falha descreverFalha(const TProjeto &p, int indice, const Erro &e)
     Falha falha;
     falha.mensagem = e.mensagem();
     if (indice == PalavraPlaca) {
-        falha.textos = QStringLiteral("texto da placa vazio");
+        falha.textos = textos::envio::placaVazia();
     } else {
         const Celula c = celulaDe(indice, PrimeiroTempo);
         falha.entrada = c.entrada;
         falha.saida = c.saida;
-        falha.textos = textosDoTempo(p, c.entrada, c.saida);
+        falha.textos = textos::lugares::textosDoTempo(p.Horas[c.entrada][c.saida], p.Minutos[c.entrada][c.saida],
+                                                      p.Segundos[c.entrada][c.saida], p.Tipo[c.entrada][c.saida]);
     }
     return falha;
 }

@@ -1,9 +1,10 @@
 // The main window's commands that have no button: keyboard shortcuts and the input
 // selector's context menu.
-#include "tformcombobox.h"
-
 #include "guia.h"
 #include "prioridade_tecla.h"
+#include "tformcombobox.h"
+
+#include "textos/janelas.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -70,9 +71,9 @@ void TformComboBox::executarAtalho(void (TformComboBox::*comando)())
 void TformComboBox::abrirMenuDaEntrada(QWidget *origem, const QPoint &ponto)
 {
     const int k = entradaSelecionada();
-    m_acCopiar->setText(textoCopiarCena(k));
-    m_acColar->setText(textoColarCena(k));
-    m_acLimpar->setText(textoLimparEntrada(k));
+    m_acCopiar->setText(textos::janelas::copiarCena(k));
+    m_acColar->setText(textos::janelas::colarCena(k));
+    m_acLimpar->setText(textos::janelas::limparEntrada(k));
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("menuEntrada"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

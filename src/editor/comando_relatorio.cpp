@@ -1,25 +1,18 @@
 #include "comando_relatorio.h"
 
 #include "report/relatorio_pdf.h"
+#include "textos/janelas.h"
 
 #include <QDate>
 #include <QFileInfo>
 
-namespace {
-
-QString tituloDoDialogo() { return QStringLiteral("Ombrix - Salvar relatório"); }
-QString filtroPdf() { return QStringLiteral("Documento PDF|*.pdf"); }
-QString sufixoPdf() { return QStringLiteral("pdf"); }
-QString salvoEm(const QString &caminho) { return QStringLiteral("Relatório salvo em: ") + caminho; }
-
-} // namespace
-
 void ComandoRelatorio::gerar()
 {
+    using namespace textos::janelas;
     // A documents folder that does not exist would become the dialog's file name.
     const QString pasta = QFileInfo(m_projeto.FilePath).isDir() ? m_projeto.FilePath : QString();
     const std::optional<QString> caminho =
-        m_interacao.arquivoParaSalvar({tituloDoDialogo(), pasta, filtroPdf(), sufixoPdf()});
+        m_interacao.arquivoParaSalvar({tituloSalvarRelatorio(), pasta, filtroPdf(), sufixoPdf()});
     if (!caminho)
         return;
     // The names being edited reach the model only when the project is saved; the
@@ -29,5 +22,5 @@ void ComandoRelatorio::gerar()
         comNomes.NomeSaida[s] = m_ui.Edit[s]->texto();
     const QString arquivo = m_projeto.Ja_Salvo ? QFileInfo(m_projeto.Local_Salvo).fileName() : QString();
     relatorio::gravarRelatorio(*caminho, {comNomes, m_ui.cmbPlaca->texto(), arquivo, QDate::currentDate()});
-    m_interacao.mensagem(salvoEm(*caminho));
+    m_interacao.mensagem(relatorioSalvoEm(*caminho));
 }

@@ -2,8 +2,8 @@
 
 #include "controles_principal.h"
 
-#include "ui/interacao.h"
 #include "model/projeto.h"
+#include "ui/interacao.h"
 
 // Ctrl+P: the client report of the project in the window, as a PDF at a path the
 // user picks. The output names are those of the name fields, the board number that

@@ -4,46 +4,14 @@
 
 #include "projectfile/grava_projeto.h"
 #include "projectfile/le_projeto.h"
+#include "textos/janelas.h"
 
-namespace {
-
-QString naoSalvo()
-{
-    return QStringLiteral("O projeto não foi salvo");
-}
-
-QString naoSuportado()
-{
-    return QStringLiteral("O projeto selecionado não é suportado por esta versão do aplicativo. "
-                          "Utilize a versão 1.4.");
-}
-
-QString salvarAlteracoes()
-{
-    return QStringLiteral("Salvar as alterações?");
-}
-
-QString salvoEm(const QString &caminho)
-{
-    return QStringLiteral("Programação salva em: ") + caminho;
-}
-
-QString tituloSalvar()
-{
-    return QStringLiteral("Ombrix - Salvar projeto");
-}
-
-QString tituloCarregar()
-{
-    return QStringLiteral("Ombrix - Carregar Projeto");
-}
-
-} // namespace
+using namespace textos::janelas;
 
 OpcoesArquivo ComandosArquivo::opcoes(const QString &titulo) const
 {
     // The documents folder every time; the folder of the last save is not kept.
-    return {titulo, m_projeto.FilePath, QStringLiteral("Arquivo XML|*.xml"), QStringLiteral("xml")};
+    return {titulo, m_projeto.FilePath, filtroXml(), sufixoXml()};
 }
 
 void ComandosArquivo::pegarNomesDasSaidas()

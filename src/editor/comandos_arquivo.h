@@ -3,8 +3,8 @@
 #include "conteudo_salvo.h"
 #include "controles_principal.h"
 
-#include "ui/interacao.h"
 #include "model/projeto.h"
+#include "ui/interacao.h"
 
 #include <functional>
 

@@ -1,20 +1,5 @@
 #include "comandos_cena.h"
 
-QString textoCopiarCena(int entrada)
-{
-    return QStringLiteral("Copiar cena da entrada %1").arg(entrada);
-}
-
-QString textoColarCena(int entrada)
-{
-    return QStringLiteral("Colar cena na entrada %1").arg(entrada);
-}
-
-QString textoLimparEntrada(int entrada)
-{
-    return QStringLiteral("Limpar entrada %1").arg(entrada);
-}
-
 void ComandosCena::copiar()
 {
     m_copia = lerCena(m_projeto, m_entradaSelecionada());

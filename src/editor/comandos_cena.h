@@ -51,8 +51,3 @@ private:
     std::optional<CenaEntrada> m_copia;
     std::optional<Desfazer> m_desfazer;
 };
-
-// The texts of the selector's context menu for input `entrada`.
-QString textoCopiarCena(int entrada);
-QString textoColarCena(int entrada);
-QString textoLimparEntrada(int entrada);

@@ -2,8 +2,8 @@
 
 #include "controles_principal.h"
 
-#include "ui/interacao.h"
 #include "download/envio.h"
+#include "ui/interacao.h"
 
 #include <QPointer>
 

@@ -1,25 +1,12 @@
 #include "guia.h"
 
+#include "textos/janelas.h"
 #include "ui/interacao.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-
-namespace {
-
-QString guiaNaoEncontrado()
-{
-    return QStringLiteral("O guia do instalador não foi encontrado junto ao programa.");
-}
-
-QString guiaNaoAbriu(const QString &caminho)
-{
-    return QStringLiteral("Não foi possível abrir o guia no navegador: ") + caminho;
-}
-
-} // namespace
 
 std::optional<QString> localizarGuia(const QString &pastaDoPrograma)
 {
@@ -37,9 +24,9 @@ void abrirGuia(Interacao &interacao, const QString &pastaDoPrograma)
 {
     const std::optional<QString> guia = localizarGuia(pastaDoPrograma);
     if (!guia) {
-        interacao.mensagem(guiaNaoEncontrado());
+        interacao.mensagem(textos::janelas::guiaNaoEncontrado());
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*guia)))
-        interacao.mensagem(guiaNaoAbriu(QDir::toNativeSeparators(*guia)));
+        interacao.mensagem(textos::janelas::guiaNaoAbriu(QDir::toNativeSeparators(*guia)));
 }

@@ -26,37 +26,37 @@ const ListaFixa &entradas()
 
 const ListaFixa &modos()
 {
-    static const ListaFixa lista(vocabulario::modos());
+    static const ListaFixa lista(textos::vocabulario::modos());
     return lista;
 }
 
 const ListaFixa &tiposEntrada()
 {
-    static const ListaFixa lista(vocabulario::tiposEntrada());
+    static const ListaFixa lista(textos::vocabulario::tiposEntrada());
     return lista;
 }
 
 const ListaFixa &placas()
 {
-    static const ListaFixa lista(vocabulario::placas());
+    static const ListaFixa lista(textos::vocabulario::placas());
     return lista;
 }
 
 const ListaFixa &horas()
 {
-    static const ListaFixa lista(vocabulario::horas());
+    static const ListaFixa lista(textos::vocabulario::horas());
     return lista;
 }
 
 const ListaFixa &minutosAte59()
 {
-    static const ListaFixa lista(vocabulario::minutosAte59());
+    static const ListaFixa lista(textos::vocabulario::minutosAte59());
     return lista;
 }
 
 const ListaFixa &minutosAte45()
 {
-    static const ListaFixa lista(vocabulario::minutosAte45());
+    static const ListaFixa lista(textos::vocabulario::minutosAte45());
     return lista;
 }
 
@@ -64,32 +64,32 @@ const ListaFixa &segundos()
 {
     // The same texts as the minutes up to 59, when the vocabulary says so: one list.
     static const std::unique_ptr<const ListaFixa> propria =
-        vocabulario::segundos() == minutosAte59().itens() ? nullptr : std::make_unique<const ListaFixa>(vocabulario::segundos());
+        textos::vocabulario::segundos() == minutosAte59().itens() ? nullptr : std::make_unique<const ListaFixa>(textos::vocabulario::segundos());
     return propria ? *propria : minutosAte59();
 }
 
 const ListaFixa &acoes()
 {
-    static const ListaFixa lista(vocabulario::acoes());
+    static const ListaFixa lista(textos::vocabulario::acoes());
     return lista;
 }
 
 const ListaFixa &modulos()
 {
-    static const ListaFixa lista(vocabulario::modulos());
+    static const ListaFixa lista(textos::vocabulario::modulos());
     return lista;
 }
 
 const ListaFixa &soNP()
 {
-    static const ListaFixa lista({vocabulario::ligaDesliga().constFirst()});
+    static const ListaFixa lista({textos::vocabulario::ligaDesliga().constFirst()});
     return lista;
 }
 
 const ListaFixa &valores(const QString &modulo)
 {
-    static const ListaFixa ligaDesliga(vocabulario::ligaDesliga());
-    static const ListaFixa percentuais(vocabulario::percentuais());
+    static const ListaFixa ligaDesliga(textos::vocabulario::ligaDesliga());
+    static const ListaFixa percentuais(textos::vocabulario::percentuais());
     // The core decides which list a type gets; the answer is kept per type text,
     // since a refresh asks it for 35 outputs.
     static QHash<QString, const ListaFixa *> porModulo;
@@ -97,7 +97,7 @@ const ListaFixa &valores(const QString &modulo)
         return *lista;
     if (porModulo.size() > 64)
         porModulo.clear();
-    const ListaFixa *lista = vocabulario::valores(modulo) == ligaDesliga.itens() ? &ligaDesliga : &percentuais;
+    const ListaFixa *lista = textos::vocabulario::valores(modulo) == ligaDesliga.itens() ? &ligaDesliga : &percentuais;
     porModulo.insert(modulo, lista);
     return *lista;
 }

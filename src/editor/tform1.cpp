@@ -5,6 +5,8 @@
 #include "listas.h"
 
 #include "download/avisos.h"
+#include "textos/janelas.h"
+#include "textos/vocabulario.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -33,7 +35,7 @@ TForm1::TForm1(TProjeto &projeto, Interacao &interacao, QWidget *parent)
     : QWidget(parent, Qt::Window), m_projeto(projeto), m_relatorio(interacao)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ombrix - Configuração dos Modulos"));
+    setWindowTitle(textos::janelas::tituloModulos());
     setFont(fonteDaJanela(11));
     resize(AreaCliente);
     // Closing this window never ends the program; the main window's closing does.
@@ -46,7 +48,7 @@ void TForm1::criarControles()
     for (int n : indices35()) {
         const Coluna &c = colunas[(n - 1) / PorColuna];
         const int topo = 16 + 32 * ((n - 1) % PorColuna);
-        auto *rotulo = new QLabel(QStringLiteral("Saida %1:").arg(n), this);
+        auto *rotulo = new QLabel(textos::janelas::rotuloModulo(n), this);
         rotulo->setObjectName(QStringLiteral("lblSaida%1").arg(n));
         rotulo->setGeometry(c.rotulo, topo, n <= 9 ? 53 : 60, 20);
         rotulo->setFont(fonteDaJanela(13));
@@ -56,12 +58,12 @@ void TForm1::criarControles()
         caixa->setObjectName(QStringLiteral("cmbModulo%1").arg(n));
         caixa->setGeometry(c.caixa, topo, 89, 21);
         caixa->usarLista(listas::modulos());
-        caixa->definirTexto(QStringLiteral("Rele"));
+        caixa->definirTexto(textos::vocabulario::moduloPadrao());
         caixa->installEventFilter(this);
         caixa->verificarCom([n](const QString &tipo) { return avisos::doModulo(n, tipo); });
         m_cmbModulo[n] = caixa;
     }
-    m_btnSair = new QPushButton(QStringLiteral("Salvar e Fechar Janela"), this);
+    m_btnSair = new QPushButton(textos::janelas::botaoSalvarEFechar(), this);
     m_btnSair->setObjectName(QStringLiteral("btnSair"));
     m_btnSair->setGeometry(328, 368, 153, 25);
     connect(m_btnSair, &QPushButton::clicked, this,
@@ -127,7 +129,7 @@ void TForm1::btnSairClick()
         if (m_projeto.Modulo[n] == tipo)
             continue;
         for (int e : indices35())
-            m_projeto.Saida[e][n] = QStringLiteral("NP");
+            m_projeto.Saida[e][n] = textos::vocabulario::naoProgramado();
         m_projeto.Modulo[n] = tipo;
     }
     hide();

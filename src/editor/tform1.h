@@ -2,8 +2,8 @@
 
 #include "caixa_combinacao.h"
 
-#include "ui/relatorio_erro.h"
 #include "model/projeto.h"
+#include "ui/relatorio_erro.h"
 
 #include <QWidget>
 

@@ -5,6 +5,9 @@
 
 #include "model/conversao.h"
 #include "model/cp1252.h"
+#include "textos/erros.h"
+#include "textos/janelas.h"
+#include "textos/vocabulario.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -29,7 +32,7 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
       m_relatorioCliente(projeto, m_ui, interacao)
 {
     setObjectName(QStringLiteral("formComboBox"));
-    setWindowTitle(QStringLiteral("Ombrix v2.0"));
+    setWindowTitle(textos::janelas::tituloPrincipal());
     setFixedSize(1016, 552);
     ligarRegras();
     criarAtalhos();
@@ -126,7 +129,7 @@ int TformComboBox::entradaSelecionada() const
 {
     const int k = conversao::paraInteiro(m_ui.cmbOpcoes->texto());
     if (!Texto35::valido(k))
-        throw Erro(mensagens::foraDaFaixa());
+        throw Erro(textos::erros::foraDaFaixa());
     return k;
 }
 
@@ -228,8 +231,8 @@ void TformComboBox::cmbHorasChange(int n)
     }
     minutos->usarLista(listas::minutosAte45());
     if (cp1252::codificar(minutos->texto()) > QByteArray("45")) {
-        minutos->definirTexto(QStringLiteral("00"));
-        m_projeto.Minutos[k][n] = QStringLiteral("00");
+        minutos->definirTexto(textos::vocabulario::minutosPadrao());
+        m_projeto.Minutos[k][n] = textos::vocabulario::minutosPadrao();
     }
 }
 

@@ -6,8 +6,8 @@
 #include "controles_principal.h"
 #include "envio_janela.h"
 
-#include "ui/relatorio_erro.h"
 #include "model/projeto.h"
+#include "ui/relatorio_erro.h"
 
 #include <QWidget>
 

@@ -2,13 +2,15 @@
 
 #include "erro.h"
 
+#include "textos/erros.h"
+
 #include <limits>
 
 namespace conversao {
 
 int paraInteiro(const QString &texto)
 {
-    const auto falha = [&] { return Erro(mensagens::inteiroInvalido(texto)); };
+    const auto falha = [&] { return Erro(textos::erros::inteiroInvalido(texto)); };
     qsizetype i = 0;
     bool negativo = false;
     if (i < texto.size() && (texto[i] == u'+' || texto[i] == u'-')) {
@@ -42,7 +44,7 @@ namespace {
 int dentroDe32Bits(qint64 valor)
 {
     if (valor < std::numeric_limits<int>::min() || valor > std::numeric_limits<int>::max())
-        throw Erro(mensagens::estouro());
+        throw Erro(textos::erros::estouro());
     return static_cast<int>(valor);
 }
 

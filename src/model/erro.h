@@ -18,13 +18,3 @@ private:
     QString m_mensagem;
     QByteArray m_utf8;
 };
-
-namespace mensagens {
-inline QString foraDaFaixa() { return QStringLiteral("Range check error"); }
-inline QString estouro() { return QStringLiteral("Integer overflow"); }
-// "'%s' is not a valid integer value" with the offending text in place of %s.
-inline QString inteiroInvalido(const QString &texto)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(texto);
-}
-} // namespace mensagens

@@ -1,25 +1,33 @@
 #include "projeto.h"
 
+#include "textos/vocabulario.h"
+
 TProjeto::TProjeto()
 {
-    Modulo.preencher(QStringLiteral("Rele"));
+    Modulo.preencher(textos::vocabulario::moduloPadrao());
 }
 
 void aplicarPadroes(TProjeto &p)
 {
+    using namespace textos::vocabulario;
+    const QString valor = naoProgramado();
+    const QString horas = horasPadrao();
+    const QString minutos = minutosPadrao();
+    const QString segundos = segundosPadrao();
+    const QString acao = acaoPadrao();
     for (int e : indices35()) {
         for (int s : indices35()) {
-            p.Saida[e][s] = QStringLiteral("NP");
-            p.Horas[e][s] = QStringLiteral("0");
-            p.Minutos[e][s] = QStringLiteral("00");
-            p.Segundos[e][s] = QStringLiteral("00");
-            p.Tipo[e][s] = QStringLiteral("D");
+            p.Saida[e][s] = valor;
+            p.Horas[e][s] = horas;
+            p.Minutos[e][s] = minutos;
+            p.Segundos[e][s] = segundos;
+            p.Tipo[e][s] = acao;
         }
     }
     for (int e : indices35()) {
-        p.Modo[e] = QStringLiteral("Ativar");
-        p.NomeLocal[e] = QStringLiteral("Cena");
-        p.TipoEntrada[e] = QStringLiteral("Pulso NA");
+        p.Modo[e] = modoPadrao();
+        p.NomeLocal[e] = cenaPadrao();
+        p.TipoEntrada[e] = tipoEntradaPadrao();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "erro.h"
 
+#include "textos/erros.h"
+
 #include <array>
 #include <cstddef>
 
@@ -32,7 +34,7 @@ private:
     static std::size_t posicao(int indice)
     {
         if (!valido(indice))
-            throw Erro(mensagens::foraDaFaixa());
+            throw Erro(textos::erros::foraDaFaixa());
         return static_cast<std::size_t>(indice - Primeiro);
     }
 

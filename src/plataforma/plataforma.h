@@ -12,7 +12,7 @@ class QSerialPort;
 // What differs between operating systems, for the send and the command line. One
 // implementation per system: plataforma_posix.cpp, plataforma_windows.cpp. Failures
 // are errno values (the Windows implementation translates its own codes), so that
-// motivoDoSistema() can name them.
+// textos::sistema::motivo() can name them.
 namespace plataforma {
 
 using Instante = std::chrono::steady_clock::time_point;

@@ -1,6 +1,8 @@
 // Linux and other POSIX systems.
 #include "plataforma.h"
 
+#include "textos/sistema.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -36,7 +38,7 @@ QString dispositivoDoNome(const QString &nome)
 
 QString dicaDePermissao()
 {
-    return QStringLiteral("adicione o usuário ao grupo dialout");
+    return textos::sistema::dicaDoGrupoDialout();
 }
 
 namespace {

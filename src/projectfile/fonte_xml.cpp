@@ -2,6 +2,7 @@
 
 #include "model/cp1252.h"
 #include "model/erro.h"
+#include "textos/arquivo.h"
 #include "textos/sistema.h"
 
 #include <QXmlStreamReader>
@@ -28,9 +29,7 @@ bool ehUtf8(const QByteArray &inicio)
         return false;
     if (declarada.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
         return true;
-    throw Erro(QStringLiteral("a codificação declarada (%1) não é suportada; use UTF-8 ou nenhuma "
-                              "declaração (Windows-1252)")
-                   .arg(declarada));
+    throw Erro(textos::arquivo::codificacaoNaoSuportada(declarada.toString()));
 }
 
 bool brancos(QByteArrayView bytes)
@@ -86,8 +85,7 @@ QByteArray FonteXml::lerDaOrigem(qint64 maximo)
     const qint64 n = tamanho > 0 ? m_origem.read(destino.data(), tamanho) : 0;
     const int erro = errno;
     if (n < 0) {
-        parar(QStringLiteral("não foi possível ler o arquivo: %1")
-                  .arg(erro ? motivoDoSistema(erro) : m_origem.errorString()));
+        parar(textos::arquivo::naoLeu(erro ? textos::sistema::motivo(erro) : m_origem.errorString()));
         return {};
     }
     if (n == 0)
@@ -105,7 +103,7 @@ void FonteXml::passar(QByteArray bruto)
 {
     m_lidos += bruto.size();
     if (m_lidos > m_limite) {
-        parar(QStringLiteral("o arquivo tem mais de %1 MiB").arg(m_limite / (1024 * 1024)));
+        parar(textos::arquivo::grandeDemais(m_limite / (1024 * 1024)));
         bruto.clear();
     }
     m_soEspacos = m_soEspacos && brancos(bruto);

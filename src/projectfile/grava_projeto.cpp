@@ -5,6 +5,8 @@
 
 #include "model/caracteres.h"
 #include "model/cp1252.h"
+#include "textos/arquivo.h"
+#include "textos/lugares.h"
 
 #include <QIODevice>
 
@@ -13,11 +15,6 @@
 namespace {
 
 using campos::PartesTempo;
-
-QString citar(const QString &t)
-{
-    return u'"' + t + u'"';
-}
 
 // A timer part of digits only, shorter than its width, with leading zeros.
 QString completar(const QString &parte, int largura)
@@ -34,24 +31,25 @@ QString completar(const QString &parte, int largura)
 // Where a value of row `linha` stands, for the messages that refuse it.
 QString descrever(int campo, int linha)
 {
+    using namespace textos::arquivo;
     if (linha == campos::Linhas)
-        return QStringLiteral("o número da placa");
+        return numeroDaPlaca();
     if (campo >= campos::PrimeiraSaida && campo < campos::PrimeiroTimer)
-        return QStringLiteral("o valor da entrada %1, saída %2").arg(linha).arg(campo - campos::PrimeiraSaida + 1);
+        return valorDaCelula(linha, campo - campos::PrimeiraSaida + 1);
     if (campo >= campos::PrimeiroTimer && campo < campos::NomeSaida)
-        return QStringLiteral("o tempo da entrada %1, saída %2").arg(linha).arg(campo - campos::PrimeiroTimer + 1);
+        return tempoDaCelula(linha, campo - campos::PrimeiroTimer + 1);
     switch (campo) {
-    case campos::ModoEntrada: return QStringLiteral("a ação da entrada %1").arg(linha);
-    case campos::TipoModulo: return QStringLiteral("o tipo de módulo da saída %1").arg(linha);
-    case campos::NomeSaida: return QStringLiteral("o nome da saída %1").arg(linha);
-    case campos::NomeLocal: return QStringLiteral("o nome da cena da entrada %1").arg(linha);
-    default: return QStringLiteral("o modo de entrada da entrada %1").arg(linha);
+    case campos::ModoEntrada: return acaoDaEntrada(linha);
+    case campos::TipoModulo: return moduloDaSaida(linha);
+    case campos::NomeSaida: return nomeDaSaida(linha);
+    case campos::NomeLocal: return cenaDaEntrada(linha);
+    default: return tipoDaEntrada(linha);
     }
 }
 
 [[noreturn]] void recusar(const QString &motivo)
 {
-    throw Erro(QStringLiteral("O projeto não pode ser salvo: %1").arg(motivo));
+    throw Erro(textos::arquivo::naoPodeSerSalvo(motivo));
 }
 
 bool semSurrogates(const PartesTempo &t)
@@ -79,11 +77,9 @@ PartesTempo partesDoTimer(const TProjeto &p, int e, int s)
                                                   lista()[PrimeiroTimer].largura)
                                 .toString();
     if (cortarTimer(gravado) != partes) {
-        recusar(QStringLiteral("%1 (horas %2, minutos %3, segundos %4, ação %5) não seria lido de volta "
-                               "como o mesmo tempo. Use horas de um algarismo, minutos e segundos de "
-                               "dois e uma ação de uma letra.")
-                    .arg(descrever(PrimeiroTimer + s - 1, e), citar(p.Horas[e][s]),
-                         citar(p.Minutos[e][s]), citar(p.Segundos[e][s]), citar(p.Tipo[e][s])));
+        recusar(textos::arquivo::tempoNaoVoltaria(
+            descrever(PrimeiroTimer + s - 1, e),
+            textos::lugares::textosDoTempo(p.Horas[e][s], p.Minutos[e][s], p.Segundos[e][s], p.Tipo[e][s])));
     }
     return partes;
 }
@@ -113,10 +109,8 @@ void escapar(std::string &saida, QStringView valor, int campo, int linha)
         }
         const bool foraDoXml = c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF;
         if (foraDoXml) {
-            recusar(QStringLiteral("%1 tem um caractere de controle (código %2) que um arquivo XML não pode "
-                                   "guardar.")
-                        .arg(descrever(campo, linha))
-                        .arg(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper()));
+            recusar(textos::arquivo::caractereDeControle(descrever(campo, linha),
+                                                         textos::arquivo::codigoDoCaractere(c)));
         }
         const int b = cp1252::byteDe(c);
         if (b >= 0) {
@@ -226,7 +220,7 @@ void GravaProjeto(QIODevice &destino, const TProjeto &projeto, const QString &pl
 {
     const QByteArray bytes = conteudoDoProjeto(projeto, placa);
     if (destino.write(bytes) != bytes.size())
-        throw Erro(QStringLiteral("Não foi possível gravar o projeto: %1").arg(destino.errorString()));
+        throw Erro(textos::arquivo::naoGravouProjeto(destino.errorString()));
 }
 
 void GravaProjeto(const QString &caminho, const TProjeto &projeto, const QString &placa)

@@ -4,6 +4,7 @@
 #include "fonte_xml.h"
 #include "nome_xml.h"
 
+#include "textos/arquivo.h"
 #include "textos/sistema.h"
 
 #include <QBuffer>
@@ -133,10 +134,7 @@ void cortarTimer(QStringView timer, QString &horas, QString &minutos, QString &s
 
 QString motivoXmlInvalido(const QXmlStreamReader &xml)
 {
-    return QStringLiteral("não é um arquivo XML válido (linha %1, coluna %2): %3")
-        .arg(xml.lineNumber())
-        .arg(xml.columnNumber())
-        .arg(xml.errorString());
+    return textos::arquivo::xmlInvalido(xml.lineNumber(), xml.columnNumber(), xml.errorString());
 }
 
 // A name for a message: characters that cannot be shown as their code.
@@ -144,7 +142,7 @@ QString mostrar(QStringView nome)
 {
     QString t;
     for (const QChar c : nome)
-        t += c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        t += c.isPrint() ? QString(c) : textos::arquivo::codigoDoCaractere(c.unicode());
     return t;
 }
 
@@ -172,11 +170,10 @@ public:
         if (!m_fonte.recusa().isEmpty())
             recusar(m_fonte.recusa());
         if (m_xml.hasError())
-            recusar(m_fonte.soEspacos() ? QStringLiteral("o arquivo está vazio") : motivoXmlInvalido(m_xml));
+            recusar(m_fonte.soEspacos() ? textos::arquivo::vazio() : motivoXmlInvalido(m_xml));
         for (int i = 0; i < campos::Total; ++i) {
             if (!m_camposTexto[std::size_t(i)]) {
-                recusar(QStringLiteral("o campo %1 falta, ou não é do tipo \"string\"")
-                            .arg(campos::lista()[std::size_t(i)].nome));
+                recusar(textos::arquivo::campoFaltando(campos::lista()[std::size_t(i)].nome));
             }
         }
         repetirUltimaLinha();
@@ -194,7 +191,7 @@ private:
         const QStringView nome = m_xml.name();
         if (m_pilha.empty()) {
             if (nome != u"DATAPACKET")
-                recusar(QStringLiteral("não é um projeto: o elemento principal é %1, não DATAPACKET").arg(nome));
+                recusar(textos::arquivo::naoEhProjeto(nome.toString()));
             conferirNomes(atributos);
             m_pilha.push_back(Lugar::Raiz);
             return;
@@ -218,9 +215,7 @@ private:
     void conferirNome(const QXmlStreamAttribute &a) const
     {
         if (!ehNomeXml(a.qualifiedName())) {
-            recusar(QStringLiteral("o nome de atributo \"%1\" (linha %2) tem caracteres que o XML não permite")
-                        .arg(mostrar(a.qualifiedName()))
-                        .arg(m_xml.lineNumber()));
+            recusar(textos::arquivo::nomeDeAtributoInvalido(mostrar(a.qualifiedName()), m_xml.lineNumber()));
         }
     }
 
@@ -251,7 +246,7 @@ private:
     Lugar unico(bool &visto, QStringView nome, Lugar l)
     {
         if (visto)
-            recusar(QStringLiteral("o arquivo tem mais de um elemento %1").arg(nome));
+            recusar(textos::arquivo::elementoRepetido(nome.toString()));
         visto = true;
         return l;
     }
@@ -263,7 +258,7 @@ private:
         if (i < 0)
             return;
         if (m_camposDeclarados[std::size_t(i)])
-            recusar(QStringLiteral("o campo %1 é declarado mais de uma vez").arg(nome));
+            recusar(textos::arquivo::campoRepetido(nome.toString()));
         m_camposDeclarados.set(std::size_t(i));
         if (a.value(QLatin1StringView("fieldtype")) == u"string")
             m_camposTexto.set(std::size_t(i));
@@ -403,13 +398,13 @@ QString LeProjeto(const QString &caminho, TProjeto &projeto)
     errno = 0;
     if (!arquivo.open(QIODevice::ReadOnly)) {
         const int erro = errno;
-        recusar(QStringLiteral("%1: %2").arg(caminho, erro ? motivoDoSistema(erro) : arquivo.errorString()));
+        recusar(textos::arquivo::noArquivo(caminho, erro ? textos::sistema::motivo(erro) : arquivo.errorString()));
     }
     if (arquivo.size() > LimiteDoArquivo)
-        recusar(QStringLiteral("%1: o arquivo tem mais de %2 MiB").arg(caminho).arg(LimiteDoArquivo / (1024 * 1024)));
+        recusar(textos::arquivo::noArquivo(caminho, textos::arquivo::grandeDemais(LimiteDoArquivo / (1024 * 1024))));
     try {
         return LeProjeto(arquivo, projeto);
     } catch (const Erro &e) {
-        recusar(QStringLiteral("%1: %2").arg(caminho, e.mensagem()));
+        recusar(textos::arquivo::noArquivo(caminho, e.mensagem()));
     }
 }

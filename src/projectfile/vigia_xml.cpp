@@ -1,5 +1,7 @@
 #include "vigia_xml.h"
 
+#include "textos/arquivo.h"
+
 #include <array>
 #include <cstring>
 
@@ -18,18 +20,6 @@ qsizetype procurarLonge(QByteArrayView bytes, qsizetype de, char c)
 {
     const void *p = std::memchr(bytes.data() + de, c, std::size_t(bytes.size() - de));
     return p ? static_cast<const char *>(p) - bytes.data() : bytes.size();
-}
-
-QString motivoDeclaracao()
-{
-    return QStringLiteral("o arquivo declara um tipo de documento (DTD) ou tem outra declaração \"<!\", "
-                          "o que um projeto não faz");
-}
-
-QString motivoAtributos()
-{
-    return QStringLiteral("um elemento tem mais de %1 atributos, o que nenhuma linha de um projeto tem")
-        .arg(VigiaXml::MaximoDeAtributos);
 }
 
 } // namespace
@@ -137,7 +127,7 @@ qsizetype VigiaXml::declaracao(QByteArrayView bytes, qsizetype i)
         if (!m_esperado)
             m_esperado = c == '-' ? comentario : c == '[' ? cdata : nullptr;
         if (!m_esperado || *m_esperado != c)
-            return recusar(i, motivoDeclaracao());
+            return recusar(i, textos::arquivo::declaracaoRecusada());
         if (*++m_esperado == '\0') {
             m_estado = m_esperado == comentario + 2 ? Estado::Comentario : Estado::CData;
             m_repetidos = 0;
@@ -175,7 +165,7 @@ qsizetype VigiaXml::etiqueta(QByteArrayView bytes, qsizetype i)
             return i + 1;
         }
         if (++m_atributos > MaximoDeAtributos)
-            return recusar(i, motivoAtributos());
+            return recusar(i, textos::arquivo::atributosDemais(MaximoDeAtributos));
         m_aspas = p[i++];
         m_estado = Estado::Valor;
     }

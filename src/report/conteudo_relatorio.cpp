@@ -1,16 +1,13 @@
 #include "conteudo_relatorio.h"
 
-#include "textos/relatorio.h"
-
 #include "download/avisos.h"
+#include "textos/relatorio.h"
+#include "textos/vocabulario.h"
 
 namespace relatorio {
 namespace {
 
 using avisos::CampoLinha;
-
-// The value of an output that the input leaves alone.
-constexpr QStringView NaoProgramado = u"NP";
 
 void juntar(QStringList &lista, const std::optional<QString> &aviso)
 {
@@ -36,9 +33,9 @@ Marcado atraso(const TProjeto &p, int e, int s)
 QString nomeDoModo(const QString &tipo)
 {
     if (tipo == u"A")
-        return textosRelatorio::ativar();
+        return textos::relatorio::ativar();
     if (tipo == u"D")
-        return textosRelatorio::desativar();
+        return textos::relatorio::desativar();
     return tipo;
 }
 
@@ -52,8 +49,9 @@ EntradaProgramada entradaProgramada(const TProjeto &p, int e)
 {
     EntradaProgramada entrada{e, p.NomeLocal[e], marcado(p.Modo[e], avisos::doModo(e, p.Modo[e])),
                               marcado(p.TipoEntrada[e], avisos::doTipoEntrada(e, p.TipoEntrada[e])), {}};
+    const QString naoProgramado = textos::vocabulario::naoProgramado();
     for (int s : indices35()) {
-        if (p.Saida[e][s] != NaoProgramado)
+        if (p.Saida[e][s] != naoProgramado)
             entrada.saidas.push_back(saidaProgramada(p, e, s));
     }
     return entrada;
@@ -64,7 +62,7 @@ EntradaProgramada entradaProgramada(const TProjeto &p, int e)
 Conteudo montarConteudo(const Origem &origem)
 {
     const TProjeto &p = origem.projeto;
-    const QString arquivo = origem.arquivo.isEmpty() ? textosRelatorio::semArquivo() : origem.arquivo;
+    const QString arquivo = origem.arquivo.isEmpty() ? textos::relatorio::semArquivo() : origem.arquivo;
     Conteudo c{marcado(origem.placa, avisos::daPlaca(origem.placa)), arquivo, origem.data, {}, {}};
     for (int s : indices35())
         c.saidas.push_back({s, p.NomeSaida[s], marcado(p.Modulo[s], avisos::doModulo(s, p.Modulo[s]))});

@@ -1,5 +1,6 @@
 #include "documento_relatorio.h"
 
+#include "textos/janelas.h"
 #include "textos/relatorio.h"
 
 #include <QTextCursor>
@@ -117,14 +118,14 @@ void Compositor::escrever(QTextCursor &cursor, const Marcado &m, const QTextChar
     vermelho.setForeground(cor::marcado);
     cursor.insertText(m.texto, vermelho);
     for (const QString &aviso : m.avisos) {
-        cursor.insertText(u' ' + textosRelatorio::marca(++m_ultimaNota), vermelho);
-        m_pendentes << textosRelatorio::marca(m_ultimaNota) + u' ' + aviso;
+        cursor.insertText(u' ' + textos::relatorio::marca(++m_ultimaNota), vermelho);
+        m_pendentes << textos::relatorio::marca(m_ultimaNota) + u' ' + aviso;
     }
 }
 
 void Compositor::cabecalho(const Conteudo &c)
 {
-    titulo(textosRelatorio::titulo(), 18, 0);
+    titulo(textos::relatorio::titulo(), 18, 0);
     const std::vector<Coluna> tres = {{{}, 22, Qt::AlignLeft}, {{}, 50, Qt::AlignLeft}, {{}, 28, Qt::AlignRight}};
     QTextTable *t = tabela(tres, 0, 1, 6);
     QTextTableFormat semBorda = t->format();
@@ -133,9 +134,9 @@ void Compositor::cabecalho(const Conteudo &c)
     semBorda.setBottomMargin(8 * PixelsPorPontoNoFormato);
     t->setFormat(semBorda);
     const std::pair<QString, Marcado> itens[] = {
-        {textosRelatorio::placa(), c.placa},
-        {textosRelatorio::arquivo(), {c.arquivo, {}}},
-        {textosRelatorio::data(), {textosRelatorio::dataPorExtenso(c.data), {}}},
+        {textos::relatorio::placa(), c.placa},
+        {textos::relatorio::arquivo(), {c.arquivo, {}}},
+        {textos::relatorio::data(), {textos::relatorio::dataPorExtenso(c.data), {}}},
     };
     for (int i = 0; i < 3; ++i) {
         // A rule under the header: the cells' bottom borders.
@@ -220,7 +221,7 @@ Marcado simples(const QString &texto)
 
 void Compositor::saidas(const std::vector<SaidaListada> &saidas)
 {
-    using namespace textosRelatorio;
+    using namespace textos::relatorio;
     titulo(secaoSaidas(), 13, 14);
     const std::vector<Coluna> colunas = {{colunaSaida(), 12, Qt::AlignHCenter},
                                          {colunaNome(), 58, Qt::AlignLeft},
@@ -238,7 +239,7 @@ void Compositor::saidas(const std::vector<SaidaListada> &saidas)
 // The input's band across the table: its number and scene, its action and type.
 void Compositor::faixaDaEntrada(QTextTable *t, const EntradaProgramada &e)
 {
-    using namespace textosRelatorio;
+    using namespace textos::relatorio;
     t->mergeCells(0, 0, 1, t->columns());
     QTextTableCell celula = t->cellAt(0, 0);
     pintarFundo(celula, cor::destaque);
@@ -247,16 +248,16 @@ void Compositor::faixaDaEntrada(QTextTable *t, const EntradaProgramada &e)
     c.insertBlock();
     const QTextCharFormat rotulo = letra(Corpo, true, Qt::white);
     const QTextCharFormat valor = letra(Corpo, false, Qt::white);
-    c.insertText(acao() + u' ', rotulo);
+    c.insertText(textos::janelas::rotuloAcao() + u' ', rotulo);
     escrever(c, e.modo, valor);
-    c.insertText(QStringLiteral("      "), valor);
-    c.insertText(modoEntrada() + u' ', rotulo);
+    c.insertText(separadorDaFaixa(), valor);
+    c.insertText(textos::janelas::rotuloModoEntrada() + u' ', rotulo);
     escrever(c, e.tipo, valor);
 }
 
 void Compositor::entradas(const std::vector<EntradaProgramada> &entradas)
 {
-    using namespace textosRelatorio;
+    using namespace textos::relatorio;
     // The scenes start on a page of their own, after the outputs' page.
     titulo(secaoEntradas(), 13, 16, !entradas.empty());
     paragrafo(0, 0);

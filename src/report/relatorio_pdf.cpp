@@ -1,16 +1,15 @@
 #include "relatorio_pdf.h"
 
 #include "documento_relatorio.h"
-#include "textos/relatorio.h"
 
 #include "model/erro.h"
+#include "projectfile/gravar_arquivo.h"
+#include "textos/relatorio.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace relatorio {
@@ -33,8 +32,8 @@ void rodape(QPainter &pintor, const QRectF &area, const QString &arquivo, int pa
     pintor.drawLine(area.topLeft(), area.topRight());
     pintor.setPen(QColor(0x55, 0x55, 0x55));
     const QRectF texto = area.adjusted(0, area.height() * 0.25, 0, 0);
-    pintor.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, textosRelatorio::rodape(arquivo));
-    pintor.drawText(texto, Qt::AlignRight | Qt::AlignVCenter, textosRelatorio::pagina(pagina, total));
+    pintor.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, textos::relatorio::rodape(arquivo));
+    pintor.drawText(texto, Qt::AlignRight | Qt::AlignVCenter, textos::relatorio::pagina(pagina, total));
     pintor.restore();
 }
 
@@ -53,10 +52,10 @@ void desenhar(QPdfWriter &escritor, const Origem &origem)
 
     QPainter pintor;
     if (!pintor.begin(&escritor))
-        throw Erro(textosRelatorio::naoDesenhado());
+        throw Erro(textos::relatorio::naoDesenhado());
     for (int i = 0; i < total; ++i) {
         if (i > 0 && !escritor.newPage())
-            throw Erro(textosRelatorio::naoDesenhado());
+            throw Erro(textos::relatorio::naoDesenhado());
         pintor.save();
         pintor.translate(0, -i * corpo.height());
         documento.drawContents(&pintor, QRectF(QPointF(0, i * corpo.height()), corpo));
@@ -64,7 +63,7 @@ void desenhar(QPdfWriter &escritor, const Origem &origem)
         rodape(pintor, QRectF(0, corpo.height(), corpo.width(), rodapeAltura), conteudo.arquivo, i + 1, total);
     }
     if (!pintor.end())
-        throw Erro(textosRelatorio::naoDesenhado());
+        throw Erro(textos::relatorio::naoDesenhado());
 }
 
 } // namespace
@@ -74,14 +73,14 @@ QByteArray pdf(const Origem &origem)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
-        throw Erro(textosRelatorio::naoDesenhado());
+        throw Erro(textos::relatorio::naoDesenhado());
     {
         QPdfWriter escritor(&buffer);
         escritor.setPageSize(QPageSize(QPageSize::A4));
         escritor.setPageMargins(QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter);
         escritor.setResolution(600);
-        escritor.setTitle(textosRelatorio::titulo());
-        escritor.setCreator(textosRelatorio::criador());
+        escritor.setTitle(textos::relatorio::titulo());
+        escritor.setCreator(textos::relatorio::criador());
         desenhar(escritor, origem);
     }
     return bytes;
@@ -89,23 +88,10 @@ QByteArray pdf(const Origem &origem)
 
 void gravarRelatorio(const QString &caminho, const Origem &origem)
 {
-    // QSaveFile would put a file in the place of a device, a FIFO or a socket.
-    const QFileInfo alvo(caminho);
-    if (alvo.exists() && !alvo.isFile())
-        throw Erro(textosRelatorio::naoGravado(caminho, textosRelatorio::naoEhArquivoComum()));
-    const QByteArray bytes = pdf(origem);
-    QSaveFile arquivo(caminho);
-    const auto falha = [&] { return Erro(textosRelatorio::naoGravado(caminho, arquivo.errorString())); };
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw falha();
-    // QSaveFile::commit() can succeed after its buffer failed to reach the disk: flush first.
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush()) {
-        const Erro erro = falha();
-        arquivo.cancelWriting();
-        throw erro;
-    }
-    if (!arquivo.commit())
-        throw falha();
+    // A folder is no regular file either, to the report.
+    static const TextosDaGravacao nomes{&textos::relatorio::naoGravado, &textos::relatorio::naoEhArquivoComum,
+                                        &textos::relatorio::naoEhArquivoComum};
+    gravarArquivo(caminho, pdf(origem), nomes);
 }
 
 } // namespace relatorio

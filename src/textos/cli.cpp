@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace textosCli {
+namespace textos::cli {
 
 namespace {
 
@@ -574,4 +574,4 @@ QString tituloManual()
     return QStringLiteral("Ombrix");
 }
 
-} // namespace textosCli
+} // namespace textos::cli

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Every text that ombrix-cli shows of its own, and those of its manual pages.
-namespace textosCli {
+namespace textos::cli {
 
 QString programa();       // "ombrix-cli"
 QString programaJanela(); // "ombrix"
@@ -89,4 +89,4 @@ QString tituloExemplosManual();
 QString tituloArquivos();
 QString tituloVejaTambem();
 
-} // namespace textosCli
+} // namespace textos::cli

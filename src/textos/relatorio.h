@@ -3,60 +3,49 @@
 #include <QDate>
 #include <QString>
 
-// Every text of the client report.
-namespace textosRelatorio {
+// Every text of the client report. The input band's labels are the main window's
+// (janelas.h: rotuloAcao(), rotuloModoEntrada()).
+namespace textos::relatorio {
 
-inline QString titulo() { return QStringLiteral("Programação da placa Ombrix"); }
-inline QString criador() { return QStringLiteral("Ombrix"); }
+QString titulo();  // "Programação da placa Ombrix"
+QString criador(); // the PDF's creator
 
-inline QString placa() { return QStringLiteral("Placa:"); }
-inline QString arquivo() { return QStringLiteral("Arquivo:"); }
-inline QString data() { return QStringLiteral("Data:"); }
-inline QString semArquivo() { return QStringLiteral("projeto ainda não salvo"); }
-inline QString dataPorExtenso(QDate d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString placa();
+QString arquivo();
+QString data();
+QString semArquivo(); // in place of the file name of a project not yet saved
+QString dataPorExtenso(QDate data); // "05/03/2024"
 
-inline QString secaoSaidas() { return QStringLiteral("Saídas"); }
-inline QString secaoEntradas() { return QStringLiteral("Entradas programadas"); }
-inline QString explicacaoEntradas()
-{
-    return QStringLiteral("Para cada entrada, as saídas que ela aciona: o valor que a saída assume, "
-                          "o atraso (h:mm:ss) e o modo.");
-}
-inline QString nenhumaEntrada() { return QStringLiteral("Nenhuma entrada está programada."); }
+QString secaoSaidas();
+QString secaoEntradas();
+QString explicacaoEntradas();
+QString nenhumaEntrada();
 
 // "Entrada 3 — Jantar", or "Entrada 3" for a scene without a name.
-inline QString entrada(int numero, const QString &cena)
-{
-    const QString e = QStringLiteral("Entrada %1").arg(numero);
-    return cena.isEmpty() ? e : e + QStringLiteral(" — ") + cena;
-}
-inline QString acao() { return QStringLiteral("Ação:"); }
-inline QString modoEntrada() { return QStringLiteral("Modo entrada:"); }
+QString entrada(int numero, const QString &cena);
+QString separadorDaFaixa(); // between the band's action and its input type
 
 // Column titles.
-inline QString colunaSaida() { return QStringLiteral("Saída"); }
-inline QString colunaNome() { return QStringLiteral("Nome"); }
-inline QString colunaModulo() { return QStringLiteral("Módulo"); }
-inline QString colunaValor() { return QStringLiteral("Valor"); }
-inline QString colunaAtraso() { return QStringLiteral("Atraso"); }
-inline QString colunaModo() { return QStringLiteral("Modo"); }
+QString colunaSaida();
+QString colunaNome();
+QString colunaModulo();
+QString colunaValor();
+QString colunaAtraso();
+QString colunaModo();
 
 // The row's action as the window's legend spells it ("A = Ativar", "D = Desativar").
-inline QString ativar() { return QStringLiteral("Ativar"); }
-inline QString desativar() { return QStringLiteral("Desativar"); }
+QString ativar();
+QString desativar();
 
 // The mark of a text outside the lists, and its note.
-inline QString marca(int nota) { return QStringLiteral("[%1]").arg(nota); }
+QString marca(int nota); // "[1]"
 
 // Foot of every page: "Ombrix · casa.xml" and "Página 1 de 3".
-inline QString rodape(const QString &arquivo) { return QStringLiteral("Ombrix · %1").arg(arquivo); }
-inline QString pagina(int n, int total) { return QStringLiteral("Página %1 de %2").arg(n).arg(total); }
+QString rodape(const QString &arquivo);
+QString pagina(int numero, int total);
 
-inline QString naoDesenhado() { return QStringLiteral("Não foi possível desenhar o relatório"); }
-inline QString naoEhArquivoComum() { return QStringLiteral("não é um arquivo comum"); }
-inline QString naoGravado(const QString &caminho, const QString &motivo)
-{
-    return QStringLiteral("Não foi possível gravar o relatório \"%1\": %2").arg(caminho, motivo);
-}
+QString naoDesenhado();
+QString naoEhArquivoComum();
+QString naoGravado(const QString &caminho, const QString &motivo);
 
-} // namespace textosRelatorio
+} // namespace textos::relatorio

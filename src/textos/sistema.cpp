@@ -42,7 +42,9 @@ constexpr Motivo Motivos[] = {
 
 } // namespace
 
-QString motivoDoSistema(int erro)
+namespace textos::sistema {
+
+QString motivo(int erro)
 {
     for (const Motivo &m : Motivos) {
         if (m.erro == erro)
@@ -50,3 +52,80 @@ QString motivoDoSistema(int erro)
     }
     return QStringLiteral("%1 (erro %2)").arg(QString::fromLocal8Bit(std::strerror(erro))).arg(erro);
 }
+
+QString dicaDoGrupoDialout()
+{
+    return QStringLiteral("adicione o usuário ao grupo dialout");
+}
+
+QString portaNaoEscolhida()
+{
+    return QStringLiteral("nenhuma porta foi escolhida");
+}
+
+QString naoEhPortaSerial()
+{
+    return QStringLiteral("não é uma porta serial");
+}
+
+QString portaParada(qint64 segundos)
+{
+    return QStringLiteral("a porta não enviou nenhum byte em %1 s").arg(segundos);
+}
+
+QString comDica(const QString &motivo, const QString &dica)
+{
+    return dica.isEmpty() ? motivo : motivo + QStringLiteral("; ") + dica;
+}
+
+QString portaEDispositivo(const QString &nome, const QString &dispositivo)
+{
+    return nome == dispositivo ? nome : nome + QStringLiteral(" = ") + dispositivo;
+}
+
+QString sobreAPorta(const QString &porta, const QString &texto)
+{
+    return porta.isEmpty() ? texto : porta + QStringLiteral(": ") + texto;
+}
+
+QString usb(const QString &fabricante, const QString &produto)
+{
+    return QStringLiteral("USB %1:%2").arg(fabricante, produto);
+}
+
+QString fabricante()
+{
+    return QStringLiteral("fabricante");
+}
+
+QString descricao()
+{
+    return QStringLiteral("descrição");
+}
+
+QString numeroDeSerie()
+{
+    return QStringLiteral("número de série");
+}
+
+QString campoDaPorta(const QString &rotulo, const QString &valor)
+{
+    return QStringLiteral("%1 \"%2\"").arg(rotulo, valor);
+}
+
+QString juntarCampos(const QStringList &campos)
+{
+    return campos.join(QStringLiteral("; "));
+}
+
+QString portaDoSistema()
+{
+    return QStringLiteral("porta serial do sistema");
+}
+
+QString portaNaoEncontrada()
+{
+    return QStringLiteral("não encontrada no sistema");
+}
+
+} // namespace textos::sistema

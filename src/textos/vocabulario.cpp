@@ -1,6 +1,6 @@
 #include "vocabulario.h"
 
-namespace vocabulario {
+namespace textos::vocabulario {
 namespace {
 
 QStringList doisDigitos(int ultimo)
@@ -13,22 +13,22 @@ QStringList doisDigitos(int ultimo)
 
 } // namespace
 
-QStringList horas() { return {QStringLiteral("0"), QStringLiteral("1")}; }
+QStringList horas() { return {horasPadrao(), QStringLiteral("1")}; }
 QStringList minutosAte59() { return doisDigitos(59); }
 QStringList minutosAte45() { return doisDigitos(45); }
 QStringList segundos() { return doisDigitos(59); }
-QStringList acoes() { return {QStringLiteral("A"), QStringLiteral("D")}; }
+QStringList acoes() { return {QStringLiteral("A"), acaoPadrao()}; }
 
 QStringList modulos()
 {
-    return {QStringLiteral("Rele"), QStringLiteral("Dimmer"), QStringLiteral("LED"), QStringLiteral("Cortina")};
+    return {moduloPadrao(), QStringLiteral("Dimmer"), QStringLiteral("LED"), QStringLiteral("Cortina")};
 }
 
-QStringList modos() { return {QStringLiteral("Ativar"), QStringLiteral("Ativar/Desativar")}; }
+QStringList modos() { return {modoPadrao(), QStringLiteral("Ativar/Desativar")}; }
 
 QStringList tiposEntrada()
 {
-    return {QStringLiteral("Pulso NA"), QStringLiteral("Pulso NF"), QStringLiteral("Transicao")};
+    return {tipoEntradaPadrao(), QStringLiteral("Pulso NF"), QStringLiteral("Transicao")};
 }
 
 QStringList placas()
@@ -39,11 +39,11 @@ QStringList placas()
     return lista;
 }
 
-QStringList ligaDesliga() { return {QStringLiteral("NP"), QStringLiteral("ON"), QStringLiteral("OFF")}; }
+QStringList ligaDesliga() { return {naoProgramado(), QStringLiteral("ON"), QStringLiteral("OFF")}; }
 
 QStringList percentuais()
 {
-    QStringList lista{QStringLiteral("NP")};
+    QStringList lista{naoProgramado()};
     for (int i = 0; i <= 10; ++i)
         lista << QString::number(i * 10) + u'%';
     return lista;
@@ -54,4 +54,22 @@ QStringList valores(const QString &modulo)
     return modulo == u"Rele" || modulo == u"Cortina" ? ligaDesliga() : percentuais();
 }
 
-} // namespace vocabulario
+QStringList portasCom()
+{
+    QStringList lista;
+    for (int n = 1; n <= 9; ++n)
+        lista << QStringLiteral("COM%1").arg(n);
+    return lista;
+}
+
+QString naoProgramado() { return QStringLiteral("NP"); }
+QString horasPadrao() { return QStringLiteral("0"); }
+QString minutosPadrao() { return QStringLiteral("00"); }
+QString segundosPadrao() { return QStringLiteral("00"); }
+QString acaoPadrao() { return QStringLiteral("D"); }
+QString modoPadrao() { return QStringLiteral("Ativar"); }
+QString tipoEntradaPadrao() { return QStringLiteral("Pulso NA"); }
+QString cenaPadrao() { return QStringLiteral("Cena"); }
+QString moduloPadrao() { return QStringLiteral("Rele"); }
+
+} // namespace textos::vocabulario

@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The texts that the editor's boxes offer. Other texts (typed, or read from another
-// writer's file) are kept, saved and sent as they are: see download/avisos.h.
-namespace vocabulario {
+// The texts that the editor's boxes offer, and those a fresh project holds. Other
+// texts (typed, or read from another writer's file) are kept, saved and sent as they
+// are: see download/avisos.h.
+namespace textos::vocabulario {
 
 QStringList horas();        // "0", "1"
 QStringList minutosAte59(); // "00" to "59" (hours "0")
@@ -21,5 +22,17 @@ QStringList percentuais();  // "NP", "0%", "10%" ... "100%"
 // What the value box of an output of module type `modulo` offers: ligaDesliga() for
 // "Rele" and "Cortina", percentuais() for every other text.
 QStringList valores(const QString &modulo);
+QStringList portasCom();    // "COM1" to "COM9": the ports the port box always offers
 
-} // namespace vocabulario
+// The texts of a fresh project's cells, inputs and outputs.
+QString naoProgramado();     // "NP": the value of an output the input leaves alone
+QString horasPadrao();       // "0"
+QString minutosPadrao();     // "00"
+QString segundosPadrao();    // "00"
+QString acaoPadrao();        // "D"
+QString modoPadrao();        // "Ativar"
+QString tipoEntradaPadrao(); // "Pulso NA"
+QString cenaPadrao();        // "Cena": the scene name
+QString moduloPadrao();      // "Rele"
+
+} // namespace textos::vocabulario

@@ -34,9 +34,3 @@ public:
     virtual std::optional<QString> arquivoParaSalvar(const OpcoesArquivo &opcoes) = 0;
     virtual std::optional<QString> arquivoParaAbrir(const OpcoesArquivo &opcoes) = 0;
 };
-
-// The application title: names the program and captions every message box.
-inline QString tituloAplicacao()
-{
-    return QStringLiteral("Ombrix");
-}

@@ -1,6 +1,7 @@
 #include "interacao_qt.h"
 
 #include "plataforma/plataforma.h"
+#include "textos/janelas.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,20 +10,7 @@
 
 namespace {
 
-QString botaoSalvar()
-{
-    return QStringLiteral("Salvar");
-}
-
-QString botaoNaoSalvar()
-{
-    return QStringLiteral("Não salvar");
-}
-
-QString botaoCancelar()
-{
-    return QStringLiteral("Cancelar");
-}
+using namespace textos::janelas;
 
 void caixa(QWidget *janela, QMessageBox::Icon icone, const QString &texto)
 {

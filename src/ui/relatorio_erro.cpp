@@ -1,6 +1,7 @@
 #include "relatorio_erro.h"
 
 #include "model/erro.h"
+#include "textos/erros.h"
 
 QString textoDoRelatorio(const QString &mensagem)
 {
@@ -23,11 +24,11 @@ bool RelatorioErro::executar(const std::function<void()> &comando) const noexcep
         } catch (const Erro &e) {
             mostrar(e.mensagem());
         } catch (const std::bad_alloc &) {
-            mostrar(QStringLiteral("Memória insuficiente"));
+            mostrar(textos::erros::memoriaInsuficiente());
         } catch (const std::exception &e) {
             mostrar(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            mostrar(QStringLiteral("Erro desconhecido"));
+            mostrar(textos::erros::erroDesconhecido());
         }
     } catch (...) {
         // Showing the error failed too; the handler has ended either way.

@@ -1,8 +1,8 @@
 #include "completar_bash.h"
 
 #include "ajuda.h"
-#include "textos/cli.h"
 
+#include "textos/cli.h"
 #include "textos/vocabulario.h"
 
 #include <QStringList>
@@ -19,7 +19,7 @@ QStringList nomesDaOpcao(Opcao opcao)
 QStringList nomesDosVerbos()
 {
     QStringList nomes;
-    for (const DescricaoVerbo &v : textosCli::verbos())
+    for (const DescricaoVerbo &v : textos::cli::verbos())
         nomes << v.nome;
     return nomes;
 }
@@ -29,7 +29,7 @@ QStringList nomesDosVerbos()
 QString casosDosVerbos()
 {
     QString r;
-    for (const DescricaoVerbo &v : textosCli::verbos()) {
+    for (const DescricaoVerbo &v : textos::cli::verbos()) {
         QStringList opcoes;
         for (const OpcaoDoVerbo &o : ajuda::opcoesDoVerbo(v))
             opcoes << nomesDaOpcao(o.opcao);
@@ -49,7 +49,7 @@ QString padrao(Opcao opcao)
 QString scriptBash()
 {
     QStringList gerais;
-    for (const OpcaoDoVerbo &o : textosCli::opcoesGerais())
+    for (const OpcaoDoVerbo &o : textos::cli::opcoesGerais())
         gerais << nomesDaOpcao(o.opcao);
     QString s = QStringLiteral(R"(# bash completion for %PROGRAMA%                        -*- shell-script -*-
 # Made at build time from the texts of "%PROGRAMA% --help".
@@ -116,8 +116,8 @@ complete -F _ombrix_cli %PROGRAMA%
     s.replace(QStringLiteral("%PORTA%"), padrao(Opcao::Porta));
     s.replace(QStringLiteral("%PLACA%"), padrao(Opcao::Placa));
     s.replace(QStringLiteral("%SAIDA%"), padrao(Opcao::Saida));
-    s.replace(QStringLiteral("%PLACAS%"), vocabulario::placas().join(u' '));
-    s.replace(QStringLiteral("%PROGRAMA%"), textosCli::programa());
+    s.replace(QStringLiteral("%PLACAS%"), textos::vocabulario::placas().join(u' '));
+    s.replace(QStringLiteral("%PROGRAMA%"), textos::cli::programa());
     return s;
 }
 

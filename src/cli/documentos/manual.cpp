@@ -1,8 +1,8 @@
 #include "manual.h"
 
+#include "ajuda.h"
 #include "roff.h"
 
-#include "ajuda.h"
 #include "textos/cli.h"
 
 namespace manual {
@@ -18,9 +18,9 @@ QString cabecalho(const QString &programa, const QString &resumo)
 {
     // No hyphenation and a ragged right edge: option names and paths stay whole.
     return QStringLiteral(".TH %1 1 \"\" \"%2 %3\" \"%4\"\n.nh\n.ad l\n")
-               .arg(roff::texto(programa.toUpper()), roff::texto(textosCli::programaJanela()),
-                    roff::texto(textosCli::numeroDaVersao()), roff::texto(textosCli::tituloManual()))
-           + secao(textosCli::tituloNome()) + roff::texto(programa) + QStringLiteral(" \\- ") + roff::texto(resumo)
+               .arg(roff::texto(programa.toUpper()), roff::texto(textos::cli::programaJanela()),
+                    roff::texto(textos::cli::numeroDaVersao()), roff::texto(textos::cli::tituloManual()))
+           + secao(textos::cli::tituloNome()) + roff::texto(programa) + QStringLiteral(" \\- ") + roff::texto(resumo)
            + u'\n';
 }
 
@@ -76,48 +76,48 @@ QString verbo(const DescricaoVerbo &v)
                 + paragrafos(v.paragrafos);
     // --help and the common statuses stand once, in their own sections.
     if (!v.opcoes.empty())
-        r += rotulo(textosCli::tituloOpcoes()) + opcoes(v.opcoes);
-    if (v.saidas != textosCli::saidasComuns())
-        r += rotulo(textosCli::tituloSaida()) + saidas(v.saidas);
+        r += rotulo(textos::cli::tituloOpcoes()) + opcoes(v.opcoes);
+    if (v.saidas != textos::cli::saidasComuns())
+        r += rotulo(textos::cli::tituloSaida()) + saidas(v.saidas);
     if (!v.exemplos.empty())
-        r += rotulo(textosCli::tituloExemplos()) + exemplos(v.exemplos);
+        r += rotulo(textos::cli::tituloExemplos()) + exemplos(v.exemplos);
     return r;
 }
 
 QString vejaTambem(const QString &programa)
 {
-    return secao(textosCli::tituloVejaTambem()) + roff::negrito(programa) + QStringLiteral("(1)\n");
+    return secao(textos::cli::tituloVejaTambem()) + roff::negrito(programa) + QStringLiteral("(1)\n");
 }
 
 } // namespace
 
 QString paginaDoCli()
 {
-    QString r = cabecalho(textosCli::programa(), textosCli::resumoDoPrograma());
-    r += secao(textosCli::tituloSinopse());
-    QStringList sinopses = textosCli::usosGerais();
-    for (const DescricaoVerbo &v : textosCli::verbos())
+    QString r = cabecalho(textos::cli::programa(), textos::cli::resumoDoPrograma());
+    r += secao(textos::cli::tituloSinopse());
+    QStringList sinopses = textos::cli::usosGerais();
+    for (const DescricaoVerbo &v : textos::cli::verbos())
         sinopses << ajuda::sinopse(v);
     for (const QString &s : sinopses)
         r += roff::sinopse(s) + QStringLiteral("\n.br\n");
-    r += secao(textosCli::tituloDescricao()) + paragrafos(textosCli::paragrafosDoPrograma());
-    r += secao(textosCli::tituloOpcoesManual()) + opcoes(textosCli::opcoesGerais());
-    r += secao(textosCli::tituloComandos());
-    for (const DescricaoVerbo &v : textosCli::verbos())
+    r += secao(textos::cli::tituloDescricao()) + paragrafos(textos::cli::paragrafosDoPrograma());
+    r += secao(textos::cli::tituloOpcoesManual()) + opcoes(textos::cli::opcoesGerais());
+    r += secao(textos::cli::tituloComandos());
+    for (const DescricaoVerbo &v : textos::cli::verbos())
         r += verbo(v);
-    r += secao(textosCli::tituloSaidaManual()) + saidas(textosCli::saidasComuns()) + QStringLiteral(".PP\n")
-         + roff::texto(textosCli::outrasSaidas()) + u'\n';
-    return r + vejaTambem(textosCli::programaJanela());
+    r += secao(textos::cli::tituloSaidaManual()) + saidas(textos::cli::saidasComuns()) + QStringLiteral(".PP\n")
+         + roff::texto(textos::cli::outrasSaidas()) + u'\n';
+    return r + vejaTambem(textos::cli::programaJanela());
 }
 
 QString paginaDaJanela()
 {
-    QString r = cabecalho(textosCli::programaJanela(), textosCli::resumoDaJanela());
-    r += secao(textosCli::tituloSinopse()) + roff::negrito(textosCli::programaJanela()) + u'\n';
-    r += secao(textosCli::tituloDescricao()) + paragrafos(textosCli::paragrafosDaJanela());
-    r += secao(textosCli::tituloArquivos()) + QStringLiteral(".TP\n") + roff::italico(textosCli::guiaInstalado())
-         + u'\n' + roff::texto(textosCli::descricaoDoGuia()) + u'\n';
-    return r + vejaTambem(textosCli::programa());
+    QString r = cabecalho(textos::cli::programaJanela(), textos::cli::resumoDaJanela());
+    r += secao(textos::cli::tituloSinopse()) + roff::negrito(textos::cli::programaJanela()) + u'\n';
+    r += secao(textos::cli::tituloDescricao()) + paragrafos(textos::cli::paragrafosDaJanela());
+    r += secao(textos::cli::tituloArquivos()) + QStringLiteral(".TP\n") + roff::italico(textos::cli::guiaInstalado())
+         + u'\n' + roff::texto(textos::cli::descricaoDoGuia()) + u'\n';
+    return r + vejaTambem(textos::cli::programa());
 }
 
 } // namespace manual

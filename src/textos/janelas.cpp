@@ -1,0 +1,141 @@
+#include "janelas.h"
+
+namespace textos::janelas {
+
+QString tituloAplicacao()
+{
+    return QStringLiteral("Ombrix");
+}
+
+QString tituloPrincipal()
+{
+    return QStringLiteral("Ombrix v2.0");
+}
+
+QString tituloModulos()
+{
+    return QStringLiteral("Ombrix - Configuração dos Modulos");
+}
+
+QString rotuloModulo(int saida)
+{
+    return QStringLiteral("Saida %1:").arg(saida);
+}
+
+QString botaoSalvarEFechar()
+{
+    return QStringLiteral("Salvar e Fechar Janela");
+}
+
+QString rotuloAcao()
+{
+    return QStringLiteral("Ação:");
+}
+
+QString rotuloModoEntrada()
+{
+    return QStringLiteral("Modo entrada:");
+}
+
+QString salvarAlteracoes()
+{
+    return QStringLiteral("Salvar as alterações?");
+}
+
+QString botaoSalvar()
+{
+    return QStringLiteral("Salvar");
+}
+
+QString botaoNaoSalvar()
+{
+    return QStringLiteral("Não salvar");
+}
+
+QString botaoCancelar()
+{
+    return QStringLiteral("Cancelar");
+}
+
+QString tituloSalvar()
+{
+    return QStringLiteral("Ombrix - Salvar projeto");
+}
+
+QString tituloCarregar()
+{
+    return QStringLiteral("Ombrix - Carregar Projeto");
+}
+
+QString filtroXml()
+{
+    return QStringLiteral("Arquivo XML|*.xml");
+}
+
+QString sufixoXml()
+{
+    return QStringLiteral("xml");
+}
+
+QString naoSalvo()
+{
+    return QStringLiteral("O projeto não foi salvo");
+}
+
+QString salvoEm(const QString &caminho)
+{
+    return QStringLiteral("Programação salva em: ") + caminho;
+}
+
+QString naoSuportado()
+{
+    return QStringLiteral("O projeto selecionado não é suportado por esta versão do aplicativo. "
+                          "Utilize a versão 1.4.");
+}
+
+QString tituloSalvarRelatorio()
+{
+    return QStringLiteral("Ombrix - Salvar relatório");
+}
+
+QString filtroPdf()
+{
+    return QStringLiteral("Documento PDF|*.pdf");
+}
+
+QString sufixoPdf()
+{
+    return QStringLiteral("pdf");
+}
+
+QString relatorioSalvoEm(const QString &caminho)
+{
+    return QStringLiteral("Relatório salvo em: ") + caminho;
+}
+
+QString guiaNaoEncontrado()
+{
+    return QStringLiteral("O guia do instalador não foi encontrado junto ao programa.");
+}
+
+QString guiaNaoAbriu(const QString &caminho)
+{
+    return QStringLiteral("Não foi possível abrir o guia no navegador: ") + caminho;
+}
+
+QString copiarCena(int entrada)
+{
+    return QStringLiteral("Copiar cena da entrada %1").arg(entrada);
+}
+
+QString colarCena(int entrada)
+{
+    return QStringLiteral("Colar cena na entrada %1").arg(entrada);
+}
+
+QString limparEntrada(int entrada)
+{
+    return QStringLiteral("Limpar entrada %1").arg(entrada);
+}
+
+} // namespace textos::janelas

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the two windows and of what they open: captions, labels, buttons,
+// menus, message boxes and file dialogs.
+namespace textos::janelas {
+
+// The application title: names the program and captions every message box.
+QString tituloAplicacao(); // "Ombrix"
+QString tituloPrincipal(); // the main window's caption
+QString tituloModulos();   // the module window's caption
+
+// The module window.
+QString rotuloModulo(int saida); // "Saida 7:", beside the output's type box
+QString botaoSalvarEFechar();
+
+// The main window's labels that the report repeats in its input bands.
+QString rotuloAcao();        // "Ação:"
+QString rotuloModoEntrada(); // "Modo entrada:"
+
+// The question before unsaved work is dropped, and its buttons.
+QString salvarAlteracoes();
+QString botaoSalvar(); // also the caption of the main window's "Salvar"
+QString botaoNaoSalvar();
+QString botaoCancelar();
+
+// Saving and loading projects.
+QString tituloSalvar();
+QString tituloCarregar();
+QString filtroXml(); // "Description|*.ext", as OpcoesArquivo takes it
+QString sufixoXml();
+QString naoSalvo();
+QString salvoEm(const QString &caminho);
+QString naoSuportado();
+
+// The client report (Ctrl+P).
+QString tituloSalvarRelatorio();
+QString filtroPdf();
+QString sufixoPdf();
+QString relatorioSalvoEm(const QString &caminho);
+
+// The installer's guide (F1).
+QString guiaNaoEncontrado();
+QString guiaNaoAbriu(const QString &caminho);
+
+// The input selector's context menu.
+QString copiarCena(int entrada);
+QString colarCena(int entrada);
+QString limparEntrada(int entrada);
+
+} // namespace textos::janelas

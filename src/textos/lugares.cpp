@@ -1,0 +1,93 @@
+#include "lugares.h"
+
+namespace textos::lugares {
+
+QString placa()
+{
+    return QStringLiteral("Placa");
+}
+
+QString saida(int saida)
+{
+    return QStringLiteral("Saída %1").arg(saida);
+}
+
+QString entrada(int entrada)
+{
+    return QStringLiteral("Entrada %1").arg(entrada);
+}
+
+QString celula(int entrada, int saida)
+{
+    return QStringLiteral("Entrada %1, saída %2").arg(entrada).arg(saida);
+}
+
+QString em(const QString &lugar, const QString &texto)
+{
+    return lugar + QStringLiteral(": ") + texto;
+}
+
+QString numero()
+{
+    return QStringLiteral("número");
+}
+
+QString nome()
+{
+    return QStringLiteral("nome");
+}
+
+QString modulo()
+{
+    return QStringLiteral("módulo");
+}
+
+QString nomeDaCena()
+{
+    return QStringLiteral("nome da cena");
+}
+
+QString acao()
+{
+    return QStringLiteral("ação");
+}
+
+QString modoDeEntrada()
+{
+    return QStringLiteral("modo de entrada");
+}
+
+QString valor()
+{
+    return QStringLiteral("valor");
+}
+
+QString horas()
+{
+    return QStringLiteral("horas");
+}
+
+QString minutos()
+{
+    return QStringLiteral("minutos");
+}
+
+QString segundos()
+{
+    return QStringLiteral("segundos");
+}
+
+QString citar(const QString &texto)
+{
+    return u'"' + texto + u'"';
+}
+
+QString textosDoTempo(const QString &horas, const QString &minutos, const QString &segundos,
+                      const QString &acao)
+{
+    return QStringLiteral("%1 %2, %3 %4, %5 %6, %7 %8")
+        .arg(lugares::horas(), citar(horas), lugares::minutos(), citar(minutos), lugares::segundos(),
+             citar(segundos), lugares::acao(), citar(acao));
+}
+
+} // namespace textos::lugares
