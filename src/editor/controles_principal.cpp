@@ -8,6 +8,8 @@
 #include "download/avisos.h"
 #include "download/nomes_porta.h"
 #include "model/conversao.h"
+#include "textos/janelas.h"
+#include "textos/vocabulario.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -15,46 +17,46 @@
 
 namespace {
 
+using namespace textos::janelas;
+
 struct Texto
 {
     const char *nome;
     QRect lugar;
-    const char16_t *texto;
+    QString (*texto)();
     int alturaFonte;
     // The face is wider than the layout's: the letters close up to show the whole text.
     bool juntarLetras = false;
 };
 
 constexpr Texto rotulosTopo[] = {
-    {"StaticText1", {8, 45, 54, 20}, u"Entrada:", 13},
-    {"StaticText56", {24, 75, 39, 20}, u"Ação:", 13},
-    {"StaticText6", {176, 75, 91, 20}, u"Modo entrada:", 13},
-    {"StaticText57", {680, 13, 38, 17}, u"Ombrix:", 12, true},
-    {"StaticText52", {880, 24, 42, 20}, u"Siglas", 13},
-    {"StaticText53", {880, 40, 141, 20}, u"NP = Não Programado", 13},
-    {"StaticText54", {880, 56, 60, 20}, u"A = Ativar", 13},
-    {"StaticText55", {880, 72, 85, 20}, u"D = Desativar", 13},
+    {"StaticText1", {8, 45, 54, 20}, &rotuloEntrada, 13},
+    {"StaticText56", {24, 75, 39, 20}, &rotuloAcao, 13},
+    {"StaticText6", {176, 75, 91, 20}, &rotuloModoEntrada, 13},
+    {"StaticText57", {680, 13, 38, 17}, &rotuloPlaca, 12, true},
+    {"StaticText52", {880, 24, 42, 20}, &tituloSiglas, 13},
+    {"StaticText53", {880, 40, 141, 20}, &siglaNaoProgramado, 13},
+    {"StaticText54", {880, 56, 60, 20}, &siglaAtivar, 13},
+    {"StaticText55", {880, 72, 85, 20}, &siglaDesativar, 13},
 };
 
 constexpr Texto rotuloDoRodape{
-    "StaticText2", {110, 528, 827, 20},
-    u"NÃO UTILIZE ACENTUAÇÃO OU QUALQUER OUTRO TIPO DE CARACTERE ESPECIAL PARA RENOMEAR AS "
-    u"ENTRADAS E SAÍDAS", 13};
+    "StaticText2", {110, 528, 827, 20}, &avisoAcentos, 13};
 
 struct Botao
 {
     const char *nome;
     QRect lugar;
-    const char16_t *texto;
+    QString (*texto)();
     QPushButton *ControlesPrincipal::*membro;
 };
 
 constexpr Botao botoes[] = {
-    {"Button1", {456, 8, 105, 89}, u"Configurar Módulos", &ControlesPrincipal::Button1},
-    {"Button3", {568, 8, 97, 25}, u"Carregar", &ControlesPrincipal::Button3},
-    {"Button4", {568, 40, 97, 25}, u"Salvar", &ControlesPrincipal::Button4},
-    {"Button2", {568, 72, 97, 25}, u"Salvar Como", &ControlesPrincipal::Button2},
-    {"btnOK", {792, 8, 81, 54}, u"Enviar", &ControlesPrincipal::btnOK},
+    {"Button1", {456, 8, 105, 89}, &botaoModulos, &ControlesPrincipal::Button1},
+    {"Button3", {568, 8, 97, 25}, &botaoCarregar, &ControlesPrincipal::Button3},
+    {"Button4", {568, 40, 97, 25}, &botaoSalvar, &ControlesPrincipal::Button4},
+    {"Button2", {568, 72, 97, 25}, &botaoSalvarComo, &ControlesPrincipal::Button2},
+    {"btnOK", {792, 8, 81, 54}, &botaoEnviar, &ControlesPrincipal::btnOK},
 };
 
 // The panels: the top area, the three blocks of rows (1-12, 13-24, 25-35) with their
@@ -79,18 +81,18 @@ constexpr int PassoDaGrade = 32;
 
 struct Titulo
 {
-    const char16_t *texto;
+    QString (*texto)();
     const char *nome;
     int largura;
     int topo;
     int esquerda[3];
 };
 constexpr Titulo titulos[] = {
-    {u"Timer", "lblTimer", 30, 112, {232, 576, 912}},
-    {u"Horas", "lblHoras", 32, 128, {172, 512, 853}},
-    {u"Minutos", "lblMinutos", 41, 128, {210, 552, 892}},
-    {u"Seg.", "lblSeg", 26, 128, {258, 600, 936}},
-    {u"Modo", "lblModo", 31, 128, {296, 632, 976}},
+    {&colunaTimer, "lblTimer", 30, 112, {232, 576, 912}},
+    {&colunaHoras, "lblHoras", 32, 128, {172, 512, 853}},
+    {&colunaMinutos, "lblMinutos", 41, 128, {210, 552, 892}},
+    {&colunaSegundos, "lblSeg", 26, 128, {258, 600, 936}},
+    {&colunaModo, "lblModo", 31, 128, {296, 632, 976}},
 };
 
 QString nome(const char *base, int n)
@@ -158,7 +160,7 @@ ControlesPrincipal::ControlesPrincipal(QWidget *janela)
     criarTopo(janela);
     m_rodape = new PainelDeCelulas(janela, areaDoRodape);
     rotulo(m_rodape, QLatin1StringView(rotuloDoRodape.nome), rotuloDoRodape.lugar,
-           QString::fromUtf16(rotuloDoRodape.texto), rotuloDoRodape.alturaFonte);
+           rotuloDoRodape.texto(), rotuloDoRodape.alturaFonte);
     definirOrdemTab();
 }
 
@@ -169,15 +171,15 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mostrarCaminho(QString());
     for (const Texto &r : rotulosTopo)
-        rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, QString::fromUtf16(r.texto), r.alturaFonte, r.juntarLetras);
+        rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, r.texto(), r.alturaFonte, r.juntarLetras);
     for (const Botao &b : botoes)
-        this->*b.membro = colocar(new QPushButton(QString::fromUtf16(b.texto), m_topo), QLatin1StringView(b.nome), b.lugar);
+        this->*b.membro = colocar(new QPushButton(b.texto(), m_topo), QLatin1StringView(b.nome), b.lugar);
     cmbOpcoes = caixa(m_topo, QStringLiteral("cmbOpcoes"), {64, 42, 105, 21}, listas::entradas(), QStringLiteral("1"));
-    Local = colocar(new CampoTexto(QStringLiteral("Cena"), m_topo), QStringLiteral("Local"), {176, 42, 273, 21});
+    Local = colocar(new CampoTexto(textos::vocabulario::cenaPadrao(), m_topo), QStringLiteral("Local"), {176, 42, 273, 21});
     cmbModoEntrada = caixa(m_topo, QStringLiteral("cmbModoEntrada"), {64, 74, 105, 21}, listas::modos(),
-                           QStringLiteral("Ativar"));
+                           textos::vocabulario::modoPadrao());
     cmbTipoEntrada = caixa(m_topo, QStringLiteral("cmbTipoEntrada"), {272, 74, 89, 21}, listas::tiposEntrada(),
-                           QStringLiteral("Pulso NA"));
+                           textos::vocabulario::tipoEntradaPadrao());
     cmbPlaca = caixa(m_topo, QStringLiteral("cmbPlaca"), {720, 10, 57, 21}, listas::placas(), QStringLiteral("1"));
     cmbPlaca->verificarCom(&avisos::daPlaca);
     ComboBoxPorta = caixa(m_topo, QStringLiteral("ComboBoxPorta"), {680, 42, 97, 21}, listas::portasCom(),
@@ -194,6 +196,7 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
 
 void ControlesPrincipal::criarGrade(QWidget *janela)
 {
+    using namespace textos::vocabulario;
     for (int b = 0; b < 3; ++b)
         m_blocos[b] = new PainelDeCelulas(janela, areasDosBlocos[b]);
     for (int n : indices35()) {
@@ -205,21 +208,21 @@ void ControlesPrincipal::criarGrade(QWidget *janela)
         const QRect lugarNumero(b == 0 && !estreito ? 0 : x.numero, topo + 3, estreito ? 7 : 14, 16);
         rotulo(bloco, nome("Label", n <= 24 ? n + 12 : n - 23), lugarNumero, QString::number(n), 13);
 
-        Edit[n] = colocar(new CampoTexto(QStringLiteral("Saida %1").arg(n), bloco), nome("Edit", n),
+        Edit[n] = colocar(new CampoTexto(nomeDaSaida(n), bloco), nome("Edit", n),
                           {x.nome, topo, 105, 21});
-        cmbSaida[n] = caixa(bloco, nome("cmbSaida", n), {x.valor, topo, 49, 21}, listas::soNP(), QStringLiteral("NP"));
+        cmbSaida[n] = caixa(bloco, nome("cmbSaida", n), {x.valor, topo, 49, 21}, listas::soNP(), naoProgramado());
         cmbSaida[n]->definirItensVisiveis(12);
-        cmbHoras[n] = caixa(bloco, nome("cmbHoras", n), {x.horas, topo, 41, 21}, listas::horas(), QStringLiteral("0"));
+        cmbHoras[n] = caixa(bloco, nome("cmbHoras", n), {x.horas, topo, 41, 21}, listas::horas(), horasPadrao());
         cmbMinutos[n] = caixa(bloco, nome("cmbMinutos", n), {x.minutos, topo, 41, 21}, listas::minutosAte59(),
-                              QStringLiteral("00"));
+                              minutosPadrao());
         cmbSegundos[n] = caixa(bloco, nome("cmbSegundos", n), {x.segundos, topo, 41, 21}, listas::segundos(),
-                               QStringLiteral("00"));
-        cmbTipo[n] = caixa(bloco, nome("cmbTipo", n), {x.acao, topo, 41, 21}, listas::acoes(), QStringLiteral("D"));
+                               segundosPadrao());
+        cmbTipo[n] = caixa(bloco, nome("cmbTipo", n), {x.acao, topo, 41, 21}, listas::acoes(), acaoPadrao());
     }
     for (const Titulo &t : titulos) {
         for (int b = 0; b < 3; ++b) {
             rotulo(m_blocos[b], nome(t.nome, b + 1), {t.esquerda[b], t.topo, t.largura, 17},
-                   QString::fromUtf16(t.texto), 11);
+                   t.texto(), 11);
         }
     }
 }

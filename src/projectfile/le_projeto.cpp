@@ -6,6 +6,7 @@
 
 #include "textos/arquivo.h"
 #include "textos/sistema.h"
+#include "textos/vocabulario.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -52,15 +53,17 @@ private:
         return (std::size_t(v.size()) * 31 + v.front().unicode() * 7 + v.back().unicode()) % 64;
     }
 
-    const std::array<QString, 24> m_palavras = {
-        QStringLiteral("NP"), QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("0%"),
-        QStringLiteral("10%"), QStringLiteral("20%"), QStringLiteral("30%"), QStringLiteral("40%"),
-        QStringLiteral("50%"), QStringLiteral("60%"), QStringLiteral("70%"), QStringLiteral("80%"),
-        QStringLiteral("90%"), QStringLiteral("100%"), QStringLiteral("Ativar"),
-        QStringLiteral("Ativar/Desativar"), QStringLiteral("Rele"), QStringLiteral("Dimmer"),
-        QStringLiteral("LED"), QStringLiteral("Cortina"), QStringLiteral("Pulso NA"),
-        QStringLiteral("Pulso NF"), QStringLiteral("Transicao"), QStringLiteral("Cena"),
-    };
+    // The texts the boxes offer (once each) and a fresh scene's name.
+    static QStringList palavras()
+    {
+        using namespace textos::vocabulario;
+        QStringList p = percentuais() + ligaDesliga() + modos() + modulos() + tiposEntrada();
+        p << cenaPadrao();
+        p.removeDuplicates();
+        return p;
+    }
+
+    const QStringList m_palavras = palavras();
     std::array<const QString *, 64> m_tabela{};
 };
 

@@ -17,6 +17,92 @@ QString tituloModulos()
     return QStringLiteral("Ombrix - Configuração dos Modulos");
 }
 
+QString rotuloEntrada()
+{
+    return QStringLiteral("Entrada:");
+}
+
+QString rotuloPlaca()
+{
+    return QStringLiteral("Ombrix:");
+}
+
+QString tituloSiglas()
+{
+    return QStringLiteral("Siglas");
+}
+
+QString siglaNaoProgramado()
+{
+    return QStringLiteral("NP = Não Programado");
+}
+
+QString siglaAtivar()
+{
+    return QStringLiteral("A = Ativar");
+}
+
+QString siglaDesativar()
+{
+    return QStringLiteral("D = Desativar");
+}
+
+QString avisoAcentos()
+{
+    return QStringLiteral("NÃO UTILIZE ACENTUAÇÃO OU QUALQUER OUTRO TIPO DE CARACTERE ESPECIAL PARA RENOMEAR AS "
+                          "ENTRADAS E SAÍDAS");
+}
+
+QString botaoModulos()
+{
+    return QStringLiteral("Configurar Módulos");
+}
+
+QString botaoCarregar()
+{
+    return QStringLiteral("Carregar");
+}
+
+QString botaoSalvarComo()
+{
+    return QStringLiteral("Salvar Como");
+}
+
+QString botaoEnviar()
+{
+    return QStringLiteral("Enviar");
+}
+
+QString colunaTimer()
+{
+    return QStringLiteral("Timer");
+}
+
+QString colunaHoras()
+{
+    return QStringLiteral("Horas");
+}
+
+QString colunaMinutos()
+{
+    return QStringLiteral("Minutos");
+}
+
+QString colunaSegundos()
+{
+    return QStringLiteral("Seg.");
+}
+
+QString colunaModo()
+{
+    return QStringLiteral("Modo");
+}
+
+QString nomeDaSaida(int saida)
+{
+    return QStringLiteral("Saida %1").arg(saida);
+}
+
 QString rotuloModulo(int saida)
 {
     return QStringLiteral("Saida %1:").arg(saida);

@@ -11,6 +11,25 @@ QString tituloAplicacao(); // "Ombrix"
 QString tituloPrincipal(); // the main window's caption
 QString tituloModulos();   // the module window's caption
 
+// The main window's labels, buttons and column titles.
+QString rotuloEntrada();      // "Entrada:", beside the input selector
+QString rotuloPlaca();        // "Ombrix:", beside the board box
+QString tituloSiglas();       // "Siglas", over the legend
+QString siglaNaoProgramado(); // "NP = Não Programado"
+QString siglaAtivar();        // "A = Ativar"
+QString siglaDesativar();     // "D = Desativar"
+QString avisoAcentos();       // the warning line at the foot
+QString botaoModulos();       // "Configurar Módulos": opens the module window
+QString botaoCarregar();
+QString botaoSalvarComo();
+QString botaoEnviar();
+QString colunaTimer();
+QString colunaHoras();
+QString colunaMinutos();
+QString colunaSegundos(); // "Seg."
+QString colunaModo();
+QString nomeDaSaida(int saida); // "Saida 7": an output's name field before a project is loaded
+
 // The module window.
 QString rotuloModulo(int saida); // "Saida 7:", beside the output's type box
 QString botaoSalvarEFechar();
