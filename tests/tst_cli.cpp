@@ -110,6 +110,8 @@ private slots:
     void ajudaDeCadaVerbo_data();
     void ajudaDeCadaVerbo();
     void ajudaGeral();
+    void ajudaPorExtenso_data();
+    void ajudaPorExtenso();
     void versao();
     void formasDasOpcoes_data();
     void formasDasOpcoes();
@@ -391,6 +393,27 @@ void TstCli::ajudaGeral()
         QVERIFY2(l.size() <= 79, qPrintable(l));
     QCOMPARE(cli({u"-h"_s}).saida, r.saida);
     QCOMPARE(cli({u"help"_s}).saida, r.saida);
+}
+
+// Every word of the help as the terminal shows it, against the texts in fixtures/ajuda.
+void TstCli::ajudaPorExtenso_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("geral") << QStringList{u"--help"_s} << u"geral"_s;
+    for (const char *verbo : {"stream", "decode", "send", "check", "save", "ports", "report", "diff"})
+        QTest::newRow(verbo) << QStringList{QString::fromLatin1(verbo), u"--help"_s} << QString::fromLatin1(verbo);
+}
+
+void TstCli::ajudaPorExtenso()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, arquivo);
+    const QByteArray esperada = conteudo(fixture(u"ajuda/%1.txt"_s.arg(arquivo)));
+    QVERIFY(!esperada.isEmpty());
+    const Resultado r = cli(argumentos);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(QString::fromUtf8(r.saida), QString::fromUtf8(esperada));
 }
 
 void TstCli::versao()
