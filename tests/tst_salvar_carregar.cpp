@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace usuario;
 
@@ -21,6 +24,22 @@ QByteArray ler(const QString &caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file of a fresh window's project (board "1"), with `trocas` made in its first
+// row, the one of input 1: each pair is an attribute as the fixture has it and as
+// it must be saved.
+QByteArray projetoNovoCom(const std::vector<std::pair<QByteArray, QByteArray>> &trocas = {})
+{
+    QByteArray bytes = ler(QStringLiteral(OMBRIX_FIXTURES "/projeto-novo.xml"));
+    const qsizetype linha = bytes.indexOf("<ROW ");
+    for (const auto &[antes, depois] : trocas) {
+        const qsizetype i = bytes.indexOf(antes, linha);
+        if (i < 0 || i > bytes.indexOf("/>", linha))
+            return {};
+        bytes.replace(i, antes.size(), depois);
+    }
+    return bytes;
 }
 
 QString salvoEm(const QString &caminho)
@@ -99,15 +118,14 @@ void TstSalvarCarregar::primeiroSalvarPedeONome()
     QCOMPARE(m_j->c().Label1->text(), caminho);
     QVERIFY(p().Ja_Salvo);
     QCOMPARE(p().Local_Salvo, caminho);
-    COMPARAR_BYTES(ler(caminho), conteudoDoProjeto(p(), u"1"_s));
+    COMPARAR_BYTES(ler(caminho), projetoNovoCom());
 
     // The second "Salvar" writes to the same file without a dialog.
     QVERIFY(escolher(m_j->c().cmbSaida[1], u"ON"_s));
     salvar();
     QCOMPARE(ui().dialogos.size(), 1);
     QCOMPARE(ui().mensagens, (QStringList{salvoEm(caminho), salvoEm(caminho)}));
-    COMPARAR_BYTES(ler(caminho), conteudoDoProjeto(p(), u"1"_s));
-    QVERIFY(ler(caminho).contains("Saida1=\"ON\""));
+    COMPARAR_BYTES(ler(caminho), projetoNovoCom({{"Saida1=\"NP\"", "Saida1=\"ON\""}}));
 }
 
 void TstSalvarCarregar::cancelarOPrimeiroSalvar()
@@ -143,8 +161,10 @@ void TstSalvarCarregar::salvarComoDepoisDeSalvar()
     QVERIFY(escolher(m_j->c().cmbTipo[3], u"A"_s));
     salvar();
     QCOMPARE(ui().dialogos.size(), 2);
-    COMPARAR_BYTES(ler(b), conteudoDoProjeto(p(), u"1"_s));
+    COMPARAR_BYTES(ler(b), projetoNovoCom({{"Timer2=\"00000D\"", "Timer2=\"00000A\""},
+                                           {"Timer3=\"00000D\"", "Timer3=\"00000A\""}}));
     COMPARAR_BYTES(ler(a), conteudoDeA);
+    COMPARAR_BYTES(conteudoDeA, projetoNovoCom());
 }
 
 void TstSalvarCarregar::nomesEPlacaVaoParaOArquivo()
