@@ -71,7 +71,7 @@ void TForm1::criarControles()
 
     for (int n = 1; n < Vetor35<int>::Ultimo; ++n)
         QWidget::setTabOrder(m_cmbModulo[n], m_cmbModulo[n + 1]);
-    QWidget::setTabOrder(m_cmbModulo[35], m_btnSair);
+    QWidget::setTabOrder(m_cmbModulo[Vetor35<int>::Ultimo], m_btnSair);
 }
 
 void TForm1::abrir()

@@ -1,6 +1,7 @@
 #include "campos.h"
 
 #include "model/caracteres.h"
+#include "model/vetor35.h"
 
 namespace campos {
 
@@ -13,7 +14,7 @@ const std::array<Campo, Total> &lista()
         };
         c[ModoEntrada] = campo(QStringLiteral("ModoEntrada"), 16);
         c[TipoModulo] = campo(QStringLiteral("TipoModulo"), 7);
-        for (int j = 1; j <= 35; ++j) {
+        for (int j : indices35()) {
             c[PrimeiraSaida + j - 1] = campo(QStringLiteral("Saida%1").arg(j), 4);
             c[PrimeiroTimer + j - 1] = campo(QStringLiteral("Timer%1").arg(j), 6);
         }
@@ -38,7 +39,7 @@ int numeroDeCampo(QStringView digitos)
             return -1;
         n = n * 10 + (c.unicode() - u'0');
     }
-    return n <= 35 ? n : -1;
+    return n <= Vetor35<int>::Ultimo ? n : -1;
 }
 
 } // namespace

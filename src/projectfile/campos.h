@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/vetor35.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,16 +10,16 @@
 // The 75 text fields of the project file's table, in file order.
 namespace campos {
 
-inline constexpr int Total = 75;
-inline constexpr int Linhas = 36; // rows 1-35: one input each; row 36: the board
+inline constexpr int Linhas = Vetor35<int>::Ultimo + 1; // rows 1-35: one input each; row 36: the board
 
 inline constexpr int ModoEntrada = 0;
 inline constexpr int TipoModulo = 1;
-inline constexpr int PrimeiraSaida = 2;  // Saida1 .. Saida35
-inline constexpr int PrimeiroTimer = 37; // Timer1 .. Timer35
-inline constexpr int NomeSaida = 72;
-inline constexpr int NomeLocal = 73;
-inline constexpr int TipoEntrada = 74;
+inline constexpr int PrimeiraSaida = 2;                               // Saida1 .. Saida35
+inline constexpr int PrimeiroTimer = PrimeiraSaida + Vetor35<int>::Ultimo; // Timer1 .. Timer35: 37
+inline constexpr int NomeSaida = PrimeiroTimer + Vetor35<int>::Ultimo;     // 72
+inline constexpr int NomeLocal = NomeSaida + 1;
+inline constexpr int TipoEntrada = NomeLocal + 1;
+inline constexpr int Total = TipoEntrada + 1; // 75
 
 struct Campo
 {

@@ -47,7 +47,8 @@ QString descrever(int campo, int linha)
     }
 }
 
-[[noreturn]] void recusar(const QString &motivo)
+// Stops the save before the file is touched: "O projeto não pode ser salvo: ...".
+[[noreturn]] void recusarGravacao(const QString &motivo)
 {
     throw Erro(textos::arquivo::naoPodeSerSalvo(motivo));
 }
@@ -77,7 +78,7 @@ PartesTempo partesDoTimer(const TProjeto &p, int e, int s)
                                                   lista()[PrimeiroTimer].largura)
                                 .toString();
     if (cortarTimer(gravado) != partes) {
-        recusar(textos::arquivo::tempoNaoVoltaria(
+        recusarGravacao(textos::arquivo::tempoNaoVoltaria(
             descrever(PrimeiroTimer + s - 1, e),
             textos::lugares::textosDoTempo(p.Horas[e][s], p.Minutos[e][s], p.Segundos[e][s], p.Tipo[e][s])));
     }
@@ -109,7 +110,7 @@ void escapar(std::string &saida, QStringView valor, int campo, int linha)
         }
         const bool foraDoXml = c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF;
         if (foraDoXml) {
-            recusar(textos::arquivo::caractereDeControle(descrever(campo, linha),
+            recusarGravacao(textos::arquivo::caractereDeControle(descrever(campo, linha),
                                                          textos::arquivo::codigoDoCaractere(c)));
         }
         const int b = cp1252::byteDe(c);

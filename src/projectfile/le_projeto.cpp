@@ -18,7 +18,8 @@
 
 namespace {
 
-[[noreturn]] void recusar(const QString &motivo)
+// Stops the load with `motivo` as it is.
+[[noreturn]] void recusarLeitura(const QString &motivo)
 {
     throw Erro(motivo);
 }
@@ -114,7 +115,8 @@ QString texto(QStringView v)
 }
 
 // A timer text cut at its fixed positions straight into the four cells.
-void cortarTimer(QStringView timer, QString &horas, QString &minutos, QString &segundos, QString &acao)
+// (campos::cortarTimer cuts the same text into a PartesTempo.)
+void cortarTimerNasCelulas(QStringView timer, QString &horas, QString &minutos, QString &segundos, QString &acao)
 {
     // Positions count characters; only a text with a surrogate pair needs the slow cut.
     if (std::any_of(timer.begin(), timer.end(), [](QChar c) { return c.isSurrogate(); })) {
@@ -171,12 +173,12 @@ public:
             }
         }
         if (!m_fonte.recusa().isEmpty())
-            recusar(m_fonte.recusa());
+            recusarLeitura(m_fonte.recusa());
         if (m_xml.hasError())
-            recusar(m_fonte.soEspacos() ? textos::arquivo::vazio() : motivoXmlInvalido(m_xml));
+            recusarLeitura(m_fonte.soEspacos() ? textos::arquivo::vazio() : motivoXmlInvalido(m_xml));
         for (int i = 0; i < campos::Total; ++i) {
             if (!m_camposTexto[std::size_t(i)]) {
-                recusar(textos::arquivo::campoFaltando(campos::lista()[std::size_t(i)].nome));
+                recusarLeitura(textos::arquivo::campoFaltando(campos::lista()[std::size_t(i)].nome));
             }
         }
         repetirUltimaLinha();
@@ -194,7 +196,7 @@ private:
         const QStringView nome = m_xml.name();
         if (m_pilha.empty()) {
             if (nome != u"DATAPACKET")
-                recusar(textos::arquivo::naoEhProjeto(nome.toString()));
+                recusarLeitura(textos::arquivo::naoEhProjeto(nome.toString()));
             conferirNomes(atributos);
             m_pilha.push_back(Lugar::Raiz);
             return;
@@ -218,7 +220,7 @@ private:
     void conferirNome(const QXmlStreamAttribute &a) const
     {
         if (!ehNomeXml(a.qualifiedName())) {
-            recusar(textos::arquivo::nomeDeAtributoInvalido(mostrar(a.qualifiedName()), m_xml.lineNumber()));
+            recusarLeitura(textos::arquivo::nomeDeAtributoInvalido(mostrar(a.qualifiedName()), m_xml.lineNumber()));
         }
     }
 
@@ -249,7 +251,7 @@ private:
     Lugar unico(bool &visto, QStringView nome, Lugar l)
     {
         if (visto)
-            recusar(textos::arquivo::elementoRepetido(nome.toString()));
+            recusarLeitura(textos::arquivo::elementoRepetido(nome.toString()));
         visto = true;
         return l;
     }
@@ -261,7 +263,7 @@ private:
         if (i < 0)
             return;
         if (m_camposDeclarados[std::size_t(i)])
-            recusar(textos::arquivo::campoRepetido(nome.toString()));
+            recusarLeitura(textos::arquivo::campoRepetido(nome.toString()));
         m_camposDeclarados.set(std::size_t(i));
         if (a.value(QLatin1StringView("fieldtype")) == u"string")
             m_camposTexto.set(std::size_t(i));
@@ -272,7 +274,7 @@ private:
     void linha(int n, const QXmlStreamAttributes &atributos)
     {
         m_placa.clear();
-        const bool entrada = n <= 35;
+        const bool entrada = n <= Vetor35<int>::Ultimo;
         if (entrada)
             limpar(n);
         // The tool writes the fields in table order: the next one is tried first.
@@ -318,7 +320,7 @@ private:
             p.Saida[e][campo - PrimeiraSaida + 1] = texto(valor);
         } else if (campo >= PrimeiroTimer && campo < NomeSaida) {
             const int s = campo - PrimeiroTimer + 1;
-            cortarTimer(valor, p.Horas[e][s], p.Minutos[e][s], p.Segundos[e][s], p.Tipo[e][s]);
+            cortarTimerNasCelulas(valor, p.Horas[e][s], p.Minutos[e][s], p.Segundos[e][s], p.Tipo[e][s]);
         } else {
             switch (campo) {
             case ModoEntrada: p.Modo[e] = texto(valor); break;
@@ -334,8 +336,8 @@ private:
     // file without rows leaves every text empty.
     void repetirUltimaLinha()
     {
-        const int ultima = std::min(m_linhas, 35);
-        for (int e = ultima + 1; e <= 35; ++e) {
+        const int ultima = std::min(m_linhas, Vetor35<int>::Ultimo);
+        for (int e = ultima + 1; e <= Vetor35<int>::Ultimo; ++e) {
             if (ultima == 0) {
                 limpar(e);
                 continue;
@@ -401,13 +403,13 @@ QString LeProjeto(const QString &caminho, TProjeto &projeto)
     errno = 0;
     if (!arquivo.open(QIODevice::ReadOnly)) {
         const int erro = errno;
-        recusar(textos::arquivo::noArquivo(caminho, erro ? textos::sistema::motivo(erro) : arquivo.errorString()));
+        recusarLeitura(textos::arquivo::noArquivo(caminho, erro ? textos::sistema::motivo(erro) : arquivo.errorString()));
     }
     if (arquivo.size() > LimiteDoArquivo)
-        recusar(textos::arquivo::noArquivo(caminho, textos::arquivo::grandeDemais(LimiteDoArquivo / (1024 * 1024))));
+        recusarLeitura(textos::arquivo::noArquivo(caminho, textos::arquivo::grandeDemais(LimiteDoArquivo / (1024 * 1024))));
     try {
         return LeProjeto(arquivo, projeto);
     } catch (const Erro &e) {
-        recusar(textos::arquivo::noArquivo(caminho, e.mensagem()));
+        recusarLeitura(textos::arquivo::noArquivo(caminho, e.mensagem()));
     }
 }

@@ -24,7 +24,7 @@ qsizetype procurarLonge(QByteArrayView bytes, qsizetype de, char c)
 
 } // namespace
 
-qsizetype VigiaXml::recusar(qsizetype onde, QString motivo)
+qsizetype VigiaXml::anotarRecusa(qsizetype onde, QString motivo)
 {
     m_recusa = std::move(motivo);
     return onde;
@@ -127,7 +127,7 @@ qsizetype VigiaXml::declaracao(QByteArrayView bytes, qsizetype i)
         if (!m_esperado)
             m_esperado = c == '-' ? comentario : c == '[' ? cdata : nullptr;
         if (!m_esperado || *m_esperado != c)
-            return recusar(i, textos::arquivo::declaracaoRecusada());
+            return anotarRecusa(i, textos::arquivo::declaracaoRecusada());
         if (*++m_esperado == '\0') {
             m_estado = m_esperado == comentario + 2 ? Estado::Comentario : Estado::CData;
             m_repetidos = 0;
@@ -165,7 +165,7 @@ qsizetype VigiaXml::etiqueta(QByteArrayView bytes, qsizetype i)
             return i + 1;
         }
         if (++m_atributos > MaximoDeAtributos)
-            return recusar(i, textos::arquivo::atributosDemais(MaximoDeAtributos));
+            return anotarRecusa(i, textos::arquivo::atributosDemais(MaximoDeAtributos));
         m_aspas = p[i++];
         m_estado = Estado::Valor;
     }

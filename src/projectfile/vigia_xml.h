@@ -40,7 +40,7 @@ private:
         Valor,      // in an attribute value
     };
 
-    qsizetype recusar(qsizetype onde, QString motivo);
+    qsizetype anotarRecusa(qsizetype onde, QString motivo);
     qsizetype declaracao(QByteArrayView bytes, qsizetype i);
     qsizetype etiquetaCurta(QByteArrayView bytes, qsizetype i);
     qsizetype etiqueta(QByteArrayView bytes, qsizetype i);
