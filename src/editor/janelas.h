@@ -16,6 +16,6 @@ struct Janelas
     }
 
     TProjeto projeto;
-    TformComboBox formComboBox;
-    TForm1 Form1;
+    TformComboBox formComboBox; // the main window
+    TForm1 Form1;               // the module window
 };

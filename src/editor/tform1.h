@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void FormShow();
+    void FormShow(); // each showing: the boxes take the project's module types
     void btnSairClick();
     void criarControles();
 

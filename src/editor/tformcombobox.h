@@ -44,17 +44,17 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
-    void FormShow();
+    void FormShow(); // the first showing: a fresh project, the documents folder
 
     void cmbOpcoesChange();
     void cmbModoEntradaChange();
     void cmbTipoEntradaChange();
     void LocalChange();
-    void Button1Click();
-    void btnOKClick();
-    void Button2Click() { m_arquivo.salvarComo(); }
-    void Button4Click() { m_arquivo.salvar(); }
-    void Button3Click() { m_arquivo.carregar(); }
+    void Button1Click(); // "Configurar Módulos": shows the module window
+    void btnOKClick();   // "Enviar": sends the project to the board
+    void Button2Click() { m_arquivo.salvarComo(); } // "Salvar Como"
+    void Button4Click() { m_arquivo.salvar(); }     // "Salvar"
+    void Button3Click() { m_arquivo.carregar(); }   // "Carregar"
     void gerarRelatorio() { m_relatorioCliente.gerar(); }
     void fecharSePedido();
 
@@ -74,7 +74,7 @@ private:
     void cmbMinutosChange(int n);
     void cmbSegundosChange(int n);
     void cmbTipoChange(int n);
-    void pot(int n);
+    void pot(int n); // fills output n's value box with the list of its module type
 
     void ligarRegras();
     template <typename Sinal, typename Emissor>
