@@ -1,6 +1,7 @@
 #include "alvo_especial.h"
 #include "bytes.h"
 #include "disco_cheio.h"
+#include "erros.h"
 
 #include "model/cp1252.h"
 #include "projectfile/grava_projeto.h"
@@ -66,16 +67,6 @@ TProjeto comEstadoDe(TProjeto carregado, const TProjeto &estado)
     carregado.Ja_Salvo = estado.Ja_Salvo;
     carregado.GLB_Conectado = estado.GLB_Conectado;
     return carregado;
-}
-
-QString recusa(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Erro &e) {
-        return e.mensagem().isEmpty() ? u"(vazia)"_s : e.mensagem();
-    }
-    return {};
 }
 
 // The attribute value of field `campo` in row `linha` (1-based) of a file, raw.
@@ -345,11 +336,11 @@ void TstArquivoProjeto::recusados()
     QFETCH(QString, motivo);
     TProjeto p = projetoVariado();
     const TProjeto antes = p;
-    const QString erro = recusa([&] { LeProjeto(arquivo, p); });
+    const QString erro = erroDe([&] { LeProjeto(arquivo, p); });
     QVERIFY2(erro.contains(motivo), qPrintable(erro));
     QVERIFY(p == antes);
     // The same when the file comes a byte at a time.
-    const QString aosPoucos = recusa([&] { lerAosPoucos(arquivo, 1, p); });
+    const QString aosPoucos = erroDe([&] { lerAosPoucos(arquivo, 1, p); });
     QVERIFY2(aosPoucos.contains(motivo), qPrintable(aosPoucos));
     QVERIFY(p == antes);
 }
@@ -387,7 +378,7 @@ void TstArquivoProjeto::aceitos()
     for (const qint64 parte : {qint64(1), LimiteDoArquivo}) {
         TProjeto p = projetoNovo();
         QString placa;
-        const QString erro = recusa([&] { placa = lerAosPoucos(arquivo, parte, p); });
+        const QString erro = erroDe([&] { placa = lerAosPoucos(arquivo, parte, p); });
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         QCOMPARE(placa, u"1");
         QCOMPARE(p.NomeLocal[1], nomeLocal);
@@ -422,12 +413,12 @@ void TstArquivoProjeto::arquivoAusenteOuGrande()
     TProjeto p = projetoVariado();
     const TProjeto antes = p;
     const QString ausente = pasta.filePath(u"nada.xml"_s);
-    QVERIFY(recusa([&] { LeProjeto(ausente, p); }).contains(ausente));
+    QVERIFY(erroDe([&] { LeProjeto(ausente, p); }).contains(ausente));
     QFile grande(pasta.filePath(u"grande.xml"_s));
     QVERIFY(grande.open(QIODevice::WriteOnly));
     QVERIFY(grande.resize(LimiteDoArquivo + 1));
     grande.close();
-    QVERIFY(recusa([&] { LeProjeto(grande.fileName(), p); }).contains(u"16 MiB"));
+    QVERIFY(erroDe([&] { LeProjeto(grande.fileName(), p); }).contains(u"16 MiB"));
     QVERIFY(p == antes);
 }
 
@@ -576,7 +567,7 @@ void TstArquivoProjeto::tempos()
     p.Tipo[9][4] = partes[3];
     QBuffer destino;
     destino.open(QIODevice::WriteOnly);
-    const QString erro = recusa([&] { GravaProjeto(destino, p, u"1"_s); });
+    const QString erro = erroDe([&] { GravaProjeto(destino, p, u"1"_s); });
     if (gravado.isEmpty()) {
         QVERIFY2(erro.contains(u"entrada 9, saída 4"), qPrintable(erro));
         QVERIFY2(erro.contains(u"horas \"%1\", minutos \"%2\""_s.arg(partes[0], partes[1])), qPrintable(erro));
@@ -618,7 +609,7 @@ void TstArquivoProjeto::caracteresDeControle()
     mudar(p);
     QBuffer destino;
     destino.open(QIODevice::WriteOnly);
-    const QString erro = recusa([&] { GravaProjeto(destino, p, placa); });
+    const QString erro = erroDe([&] { GravaProjeto(destino, p, placa); });
     QVERIFY2(erro.contains(onde), qPrintable(erro));
     QVERIFY(destino.data().isEmpty());
 }
@@ -650,7 +641,7 @@ void TstArquivoProjeto::falhaAoGravar()
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
     arquivo.close();
     const QString completo = pasta.filePath(caminho);
-    const QString erro = recusa([&] { GravaProjeto(completo, projetoSalvo(), u"1"_s); });
+    const QString erro = erroDe([&] { GravaProjeto(completo, projetoSalvo(), u"1"_s); });
     QVERIFY2(erro.startsWith(u"Não foi possível gravar o arquivo \""_s + completo + u"\": "_s), qPrintable(erro));
     QVERIFY(erro.size() > completo.size() + 40);
 }
@@ -691,7 +682,7 @@ void TstArquivoProjeto::discoCheioPreservaOAntigo()
         QCOMPARE(f.write(antigo), antigo.size());
     }
     QVERIFY(disco.encher());
-    const QString erro = recusa([&] { GravaProjeto(caminho, novo, u"2"_s); });
+    const QString erro = erroDe([&] { GravaProjeto(caminho, novo, u"2"_s); });
     disco.esvaziar();
     QCOMPARE(erro, u"Não foi possível gravar o arquivo \""_s + caminho + u"\": "_s + motivo);
     QFile f(caminho);
@@ -725,7 +716,7 @@ void TstArquivoProjeto::alvoQueNaoEhArquivo()
     const auto entradas = [&] { return QDir(pasta.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); };
     const QStringList antes = entradas();
     const EstadoDoAlvo estadoAntes = estadoDoAlvo(caminho);
-    const QString erro = recusa([&] { GravaProjeto(caminho, projetoSalvo(), u"1"_s); });
+    const QString erro = erroDe([&] { GravaProjeto(caminho, projetoSalvo(), u"1"_s); });
     QCOMPARE(erro, u"Não foi possível gravar o arquivo \""_s + caminho + u"\": "_s + motivo);
     QVERIFY(estadoDoAlvo(caminho) == estadoAntes);
     QCOMPARE(entradas(), antes);
@@ -734,7 +725,7 @@ void TstArquivoProjeto::alvoQueNaoEhArquivo()
 void TstArquivoProjeto::dispositivoQueFalha()
 {
     DispositivoQueFalha destino(1000);
-    const QString erro = recusa([&] { GravaProjeto(destino, projetoSalvo(), u"1"_s); });
+    const QString erro = erroDe([&] { GravaProjeto(destino, projetoSalvo(), u"1"_s); });
     QVERIFY2(erro.contains(u"disco cheio"), qPrintable(erro));
 }
 

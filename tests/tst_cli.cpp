@@ -2,6 +2,7 @@
 #include "bytes.h"
 #include "disco_cheio.h"
 #include "mensagens_envio.h"
+#include "processo_cli.h"
 #include "pseudo_terminal.h"
 #include "texto_pdf.h"
 
@@ -29,39 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Resultado
-{
-    int status;
-    QByteArray saida;
-    QString erro;
-};
-
-// `preparar` may point the program's standard output or error at a terminal.
-Resultado executar(const QString &programa, const QStringList &argumentos, const QByteArray &entrada = {},
-                   const std::function<void(QProcess &)> &preparar = {})
-{
-    QProcess p;
-    if (preparar)
-        preparar(p);
-    p.start(programa, argumentos);
-    p.write(entrada);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000))
-        return {-1, {}, u"não terminou"_s};
-    QString erro = QString::fromUtf8(p.readAllStandardError());
-#ifdef Q_OS_WIN // standard error is in text mode: its lines end in CR LF
-    erro.replace(u"\r\n"_s, u"\n"_s);
-#endif
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), erro};
-}
-
-Resultado cli(const QStringList &argumentos, const QByteArray &entrada = {},
-              const std::function<void(QProcess &)> &preparar = {})
-{
-    return executar(QStringLiteral(OMBRIX_CLI), argumentos, entrada, preparar);
-}
-
-// Absolute with its drive on Windows too, so that it holds from any working folder.
 QString fixture(const QString &nome)
 {
     return QFileInfo(QStringLiteral(OMBRIX_FIXTURES "/") + nome).absoluteFilePath();
@@ -149,24 +117,24 @@ private:
 void TstCli::streamDeProjetoNovo()
 {
     const QString arquivo = m_pasta.filePath(u"f.bin"_s);
-    const Resultado r = cli({u"stream"_s, u"-o"_s, arquivo});
+    const ResultadoCli r = executarCli({u"stream"_s, u"-o"_s, arquivo});
     QCOMPARE(r.status, 0);
     QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadOnly));
     COMPARAR_BYTES(f.readAll(), stream::produzirImagem(projetoNovo(), u"1"_s));
 
-    const Resultado padrao = cli({u"stream"_s});
+    const ResultadoCli padrao = executarCli({u"stream"_s});
     QCOMPARE(padrao.status, 0);
     COMPARAR_BYTES(padrao.saida, stream::produzirImagem(projetoNovo(), u"1"_s));
 }
 
 void TstCli::streamComPlaca()
 {
-    const Resultado r = cli({u"stream"_s, u"--board"_s, u"4"_s});
+    const ResultadoCli r = executarCli({u"stream"_s, u"--board"_s, u"4"_s});
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(r.saida, stream::produzirImagem(projetoNovo(), u"4"_s));
 
-    const Resultado vazia = cli({u"stream"_s, u"--board"_s, QString()});
+    const ResultadoCli vazia = executarCli({u"stream"_s, u"--board"_s, QString()});
     QCOMPARE(vazia.status, 1);
     QVERIFY2(vazia.erro.contains(u"Range check error\nPlaca: texto da placa vazio"), qPrintable(vazia.erro));
     QVERIFY(vazia.saida.isEmpty());
@@ -183,7 +151,7 @@ void TstCli::decodeDoStream()
     p.Tipo[3][2] = u"A"_s;
     p.Segundos[35][35] = u"03"_s;
     p.TipoEntrada[4] = u"Transicao"_s;
-    const Resultado r = cli({u"decode"_s}, stream::produzirImagem(p, u"B"_s));
+    const ResultadoCli r = executarCli({u"decode"_s}, stream::produzirImagem(p, u"B"_s));
     QCOMPARE(r.status, 0);
     const QStringList linhas = QString::fromUtf8(r.saida).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(linhas.contains(u"saída 2: módulo 1 (Dimmer ou LED)"_s));
@@ -209,11 +177,11 @@ void TstCli::bytesDeControleIntactos()
     QVERIFY(imagem.contains('\n') && imagem.contains('\x1a'));
     const QString arquivo = m_pasta.filePath(u"controle.xml"_s);
     GravaProjeto(arquivo, p, u"1"_s);
-    const Resultado r = cli({u"stream"_s, arquivo});
+    const ResultadoCli r = executarCli({u"stream"_s, arquivo});
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(r.saida, imagem);
 
-    const Resultado d = cli({u"decode"_s}, imagem);
+    const ResultadoCli d = executarCli({u"decode"_s}, imagem);
     QCOMPARE(d.status, 0);
     const QStringList linhas = QString::fromUtf8(d.saida).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(linhas.contains(u"entrada 1, saída 1: nível 10 (ON ou 100%), atraso 0:00:46.0, ação A"_s));
@@ -288,7 +256,7 @@ void TstCli::statusEPrimeiraLinha()
     QFETCH(QString, linha);
     argumentos.replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
     linha.replace(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
-    const Resultado r = cli(argumentos);
+    const ResultadoCli r = executarCli(argumentos);
     QCOMPARE(r.status, status);
     QCOMPARE(primeiraLinha(r.erro), linha);
     if (status == 2)
@@ -321,7 +289,7 @@ void TstCli::verboMaisProximo()
 {
     QFETCH(QString, digitado);
     QFETCH(QString, seguinte);
-    const Resultado r = cli({digitado, u"--board"_s, u"2"_s});
+    const ResultadoCli r = executarCli({digitado, u"--board"_s, u"2"_s});
     QCOMPARE(r.status, 2);
     QCOMPARE(r.erro, u"ombrix-cli: verbo desconhecido: "_s + digitado + u'\n' + seguinte);
     QVERIFY(r.saida.isEmpty());
@@ -351,7 +319,7 @@ void TstCli::ajudaDeCadaVerbo()
     QFETCH(QString, verbo);
     QFETCH(QStringList, opcoes);
     QFETCH(QString, status3);
-    const Resultado r = cli({verbo, u"--help"_s});
+    const ResultadoCli r = executarCli({verbo, u"--help"_s});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.erro, QString());
     const QString texto = QString::fromUtf8(r.saida);
@@ -366,7 +334,7 @@ void TstCli::ajudaDeCadaVerbo()
     QCOMPARE(linhas.filter(QRegularExpression(u"^  3 "_s)), status3.isEmpty() ? QStringList() : QStringList{status3});
     for (const QStringList &outra : {QStringList{verbo, u"-h"_s}, QStringList{u"help"_s, verbo},
                                      QStringList{u"--help"_s, verbo}}) {
-        const Resultado igual = cli(outra);
+        const ResultadoCli igual = executarCli(outra);
         QCOMPARE(igual.status, 0);
         QCOMPARE(igual.saida, r.saida);
     }
@@ -374,7 +342,7 @@ void TstCli::ajudaDeCadaVerbo()
 
 void TstCli::ajudaGeral()
 {
-    const Resultado r = cli({u"--help"_s});
+    const ResultadoCli r = executarCli({u"--help"_s});
     QCOMPARE(r.status, 0);
     const QStringList linhas = QString::fromUtf8(r.saida).split(u'\n');
     const QStringList sinopses = linhas.filter(QRegularExpression(u"^  ombrix-cli "_s));
@@ -391,8 +359,8 @@ void TstCli::ajudaGeral()
     QVERIFY(linhas.contains(u"  -V, --version  mostra o nome, a versão e a versão do Qt"_s));
     for (const QString &l : linhas)
         QVERIFY2(l.size() <= 79, qPrintable(l));
-    QCOMPARE(cli({u"-h"_s}).saida, r.saida);
-    QCOMPARE(cli({u"help"_s}).saida, r.saida);
+    QCOMPARE(executarCli({u"-h"_s}).saida, r.saida);
+    QCOMPARE(executarCli({u"help"_s}).saida, r.saida);
 }
 
 // Every word of the help as the terminal shows it, against the texts in fixtures/ajuda.
@@ -411,7 +379,7 @@ void TstCli::ajudaPorExtenso()
     QFETCH(QString, arquivo);
     const QByteArray esperada = conteudo(fixture(u"ajuda/%1.txt"_s.arg(arquivo)));
     QVERIFY(!esperada.isEmpty());
-    const Resultado r = cli(argumentos);
+    const ResultadoCli r = executarCli(argumentos);
     QCOMPARE(r.status, 0);
     QCOMPARE(QString::fromUtf8(r.saida), QString::fromUtf8(esperada));
 }
@@ -420,7 +388,7 @@ void TstCli::versao()
 {
     const QString esperada = u"ombrix-cli %1 (Qt %2)\n"_s.arg(QStringLiteral(OMBRIX_VERSAO), QString::fromLatin1(qVersion()));
     for (const QString &opcao : {u"--version"_s, u"-V"_s}) {
-        const Resultado r = cli({opcao});
+        const ResultadoCli r = executarCli({opcao});
         QCOMPARE(r.status, 0);
         QCOMPARE(QString::fromUtf8(r.saida), esperada);
         QCOMPARE(r.erro, QString());
@@ -449,7 +417,7 @@ void TstCli::formasDasOpcoes()
     const QString arquivo = m_pasta.filePath(u"formas.bin"_s);
     QFile::remove(arquivo);
     argumentos.replaceInStrings(u"ARQ"_s, arquivo).replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
-    const Resultado r = cli(QStringList{u"stream"_s} + argumentos);
+    const ResultadoCli r = executarCli(QStringList{u"stream"_s} + argumentos);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.erro, QString());
     QVERIFY(r.saida.isEmpty());
@@ -483,7 +451,7 @@ void TstCli::tracoEntradaESaida()
     QFETCH(QString, entrada);
     QFETCH(QString, saida);
     argumentos.replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
-    const Resultado r = cli(argumentos, entrada.isEmpty() ? QByteArray() : conteudo(fixture(entrada)));
+    const ResultadoCli r = executarCli(argumentos, entrada.isEmpty() ? QByteArray() : conteudo(fixture(entrada)));
     QCOMPARE(r.erro, QString());
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(r.saida, conteudo(fixture(saida)));
@@ -491,7 +459,7 @@ void TstCli::tracoEntradaESaida()
 // report from standard input to standard output: the PDF, with no file name to show.
 void TstCli::relatorioDaEntradaParaASaida()
 {
-    const Resultado r = cli({u"report"_s, u"-"_s, u"-o"_s, u"-"_s}, conteudo(fixture(u"relatorio-casa.xml"_s)));
+    const ResultadoCli r = executarCli({u"report"_s, u"-"_s, u"-o"_s, u"-"_s}, conteudo(fixture(u"relatorio-casa.xml"_s)));
     QCOMPARE(r.status, 0);
     QVERIFY(r.saida.startsWith("%PDF-"));
     const QString pdf = m_pasta.filePath(u"da-entrada.pdf"_s);
@@ -536,7 +504,7 @@ void TstCli::saidaNumTerminal()
     PseudoTerminal pty;
     EXIGIR_LINHA(pty);
     pty.ler();
-    const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
+    const ResultadoCli r = executarCli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
     QCOMPARE(r.status, status);
     if (status == 2) {
         QCOMPARE(r.erro, u"ombrix-cli: a saída é binária e a saída padrão é um terminal: use -o ARQUIVO, ou "
@@ -574,10 +542,10 @@ void TstCli::dispositivoNulo()
     EXIGIR_LINHA(pty);
     pty.ler();
     // Standard output a terminal: nothing goes there either.
-    const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
+    const ResultadoCli r = executarCli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(pty.nome()); });
     QVERIFY(pty.esperar(1, 200).isEmpty());
 #else // no file named NUL is made in the working folder
-    const Resultado r = cli(argumentos, {}, [&](QProcess &p) { p.setWorkingDirectory(m_pasta.path()); });
+    const ResultadoCli r = executarCli(argumentos, {}, [&](QProcess &p) { p.setWorkingDirectory(m_pasta.path()); });
     QVERIFY(r.saida.isEmpty());
     QVERIFY(!QDir(m_pasta.path()).entryList(QDir::AllEntries | QDir::System).contains(u"NUL"_s, Qt::CaseInsensitive));
 #endif
@@ -593,24 +561,24 @@ void TstCli::nomeComTraco()
     f.write(conteudo(fixture(u"imagem-nova.bin"_s)));
     f.close();
     const auto naPasta = [&](QProcess &p) { p.setWorkingDirectory(m_pasta.path()); };
-    const Resultado r = cli({u"decode"_s, u"--"_s, u"-imagem.bin"_s}, {}, naPasta);
+    const ResultadoCli r = executarCli({u"decode"_s, u"--"_s, u"-imagem.bin"_s}, {}, naPasta);
     QCOMPARE(r.status, 0);
     QCOMPARE(QString::fromUtf8(r.saida).split(u'\n', Qt::SkipEmptyParts).last(), u"placa: '1' (0x31)"_s);
-    QCOMPARE(primeiraLinha(cli({u"decode"_s, u"-imagem.bin"_s}, {}, naPasta).erro),
+    QCOMPARE(primeiraLinha(executarCli({u"decode"_s, u"-imagem.bin"_s}, {}, naPasta).erro),
              u"ombrix-cli: opção desconhecida: -i"_s);
 }
 
 void TstCli::entradaInutilizavel()
 {
-    const Resultado curta = cli({u"decode"_s}, QByteArray(10, '\0'));
+    const ResultadoCli curta = executarCli({u"decode"_s}, QByteArray(10, '\0'));
     QCOMPARE(curta.status, 1);
     QVERIFY(curta.erro.contains(u"A imagem tem 10 bytes"));
 
-    const Resultado ausente = cli({u"decode"_s, m_pasta.filePath(u"nada.bin"_s)});
+    const ResultadoCli ausente = executarCli({u"decode"_s, m_pasta.filePath(u"nada.bin"_s)});
     QCOMPARE(ausente.status, 1);
     QVERIFY(ausente.erro.contains(u"nada.bin"));
 
-    const Resultado semPasta = cli({u"stream"_s, u"-o"_s, m_pasta.filePath(u"nao/existe.bin"_s)});
+    const ResultadoCli semPasta = executarCli({u"stream"_s, u"-o"_s, m_pasta.filePath(u"nao/existe.bin"_s)});
     QCOMPARE(semPasta.status, 1);
     QVERIFY(semPasta.erro.contains(u"existe.bin"));
 }
@@ -620,7 +588,7 @@ void TstCli::enviar()
     PseudoTerminal pty;
     EXIGIR_LINHA(pty);
     pty.ler();
-    const Resultado r = cli({u"send"_s, u"--port"_s, pty.nome(), u"--board"_s, u"2"_s});
+    const ResultadoCli r = executarCli({u"send"_s, u"--port"_s, pty.nome(), u"--board"_s, u"2"_s});
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(projetoNovo(), u"2"_s));
     // Not on a terminal: one line at the start, one at the end.
@@ -640,7 +608,7 @@ void TstCli::enviarArquivo()
     PseudoTerminal pty;
     EXIGIR_LINHA(pty);
     pty.ler();
-    QCOMPARE(cli({u"send"_s, arquivo, u"--port"_s, pty.nome()}).status, 0);
+    QCOMPARE(executarCli({u"send"_s, arquivo, u"--port"_s, pty.nome()}).status, 0);
     COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(p, u"3"_s));
 }
 
@@ -651,12 +619,12 @@ void TstCli::streamDeArquivo()
     p.Saida[1][3] = u"30%"_s;
     const QString arquivo = m_pasta.filePath(u"p.xml"_s);
     GravaProjeto(arquivo, p, u"5"_s);
-    const Resultado daPlaca = cli({u"stream"_s, arquivo});
+    const ResultadoCli daPlaca = executarCli({u"stream"_s, arquivo});
     QCOMPARE(daPlaca.status, 0);
     COMPARAR_BYTES(daPlaca.saida, stream::produzirImagem(p, u"5"_s));
-    const Resultado outraPlaca = cli({u"stream"_s, arquivo, u"--board"_s, u"2"_s});
+    const ResultadoCli outraPlaca = executarCli({u"stream"_s, arquivo, u"--board"_s, u"2"_s});
     COMPARAR_BYTES(outraPlaca.saida, stream::produzirImagem(p, u"2"_s));
-    const Resultado ausente = cli({u"stream"_s, m_pasta.filePath(u"nao.xml"_s)});
+    const ResultadoCli ausente = executarCli({u"stream"_s, m_pasta.filePath(u"nao.xml"_s)});
     QCOMPARE(ausente.status, 1);
     QVERIFY(ausente.erro.contains(u"nao.xml"));
 }
@@ -666,7 +634,7 @@ void TstCli::check()
     TProjeto p = projetoNovo();
     const QString bom = m_pasta.filePath(u"bom.xml"_s);
     GravaProjeto(bom, p, u"1"_s);
-    const Resultado ok = cli({u"check"_s, bom});
+    const ResultadoCli ok = executarCli({u"check"_s, bom});
     QCOMPARE(ok.status, 0);
     QCOMPARE(QString::fromUtf8(ok.saida), u"O projeto pode ser enviado.\n"_s);
 
@@ -674,13 +642,13 @@ void TstCli::check()
     p.Horas[4][1] = u"x"_s;
     const QString ruim = m_pasta.filePath(u"ruim.xml"_s);
     GravaProjeto(ruim, p, u"1"_s);
-    const Resultado r = cli({u"check"_s, ruim, u"--board"_s, QString()});
+    const ResultadoCli r = executarCli({u"check"_s, ruim, u"--board"_s, QString()});
     QCOMPARE(r.status, 1);
     QCOMPARE(QString::fromUtf8(r.saida),
              u"Entrada 3, saída 7: horas \"2\", minutos \"00\", segundos \"00\", ação \"D\": Range check error\n"
              u"Entrada 4, saída 1: horas \"x\", minutos \"00\", segundos \"00\", ação \"D\": 'x' is not a valid integer value\n"
              u"Placa: texto da placa vazio: Range check error\n"_s);
-    QCOMPARE(cli({u"check"_s}).status, 2);
+    QCOMPARE(executarCli({u"check"_s}).status, 2);
 }
 
 void TstCli::save()
@@ -695,7 +663,7 @@ void TstCli::save()
     QVERIFY(e.open(QIODevice::WriteOnly));
     e.write(utf8);
     e.close();
-    QCOMPARE(cli({u"save"_s, entrada, u"-o"_s, saida, u"--board"_s, u"6"_s}).status, 0);
+    QCOMPARE(executarCli({u"save"_s, entrada, u"-o"_s, saida, u"--board"_s, u"6"_s}).status, 0);
     TProjeto lido = projetoNovo();
     QCOMPARE(LeProjeto(entrada, lido), u"1"_s);
     QFile s(saida);
@@ -704,10 +672,10 @@ void TstCli::save()
     COMPARAR_BYTES(canonico, conteudoDoProjeto(lido, u"6"_s));
     QVERIFY(canonico.contains("NomeLocal=\"Ca\xE7" "a &#20013;\""));
 
-    const Resultado semPasta = cli({u"save"_s, entrada, u"-o"_s, m_pasta.filePath(u"falta/x.xml"_s)});
+    const ResultadoCli semPasta = executarCli({u"save"_s, entrada, u"-o"_s, m_pasta.filePath(u"falta/x.xml"_s)});
     QCOMPARE(semPasta.status, 1);
     QVERIFY(semPasta.erro.contains(u"falta/x.xml"));
-    QCOMPARE(cli({u"save"_s, entrada}).status, 2);
+    QCOMPARE(executarCli({u"save"_s, entrada}).status, 2);
 }
 
 // The file the verb reads ("ENTRADA" in its arguments): the fresh project's file, or
@@ -767,7 +735,7 @@ void TstCli::gravarNoDiscoCheio()
     a.close();
     argumentos.replaceInStrings(u"ENTRADA"_s, entrada).replaceInStrings(u"ALVO"_s, alvo);
     QVERIFY(disco.encher());
-    const Resultado r = cli(argumentos);
+    const ResultadoCli r = executarCli(argumentos);
     disco.esvaziar();
     QCOMPARE(r.status, 1);
     QCOMPARE(r.erro, u"ombrix-cli: Não foi possível gravar o arquivo \""_s + alvo + u"\": "_s + motivo + u'\n');
@@ -799,7 +767,7 @@ void TstCli::alvoQueNaoEhArquivo()
     if (!impossivel.isEmpty())
         QSKIP(qPrintable(impossivel));
     const EstadoDoAlvo antes = estadoDoAlvo(alvo);
-    const Resultado r = cli(argumentos.replaceInStrings(u"ALVO"_s, alvo));
+    const ResultadoCli r = executarCli(argumentos.replaceInStrings(u"ALVO"_s, alvo));
     QCOMPARE(r.status, 1);
     QCOMPARE(r.erro, u"ombrix-cli: Não foi possível gravar o arquivo \""_s + alvo
                          + u"\": não é um arquivo comum (é um dispositivo, uma fila ou um soquete); "
@@ -830,7 +798,7 @@ void TstCli::enviarRecusado()
     EXIGIR_LINHA(pty);
     pty.ler();
     argumentos.replaceInStrings(u"PTY"_s, pty.nome());
-    const Resultado r = cli(QStringList{u"send"_s} + argumentos);
+    const ResultadoCli r = executarCli(QStringList{u"send"_s} + argumentos);
     QCOMPARE(r.status, status);
     QVERIFY2(r.erro.contains(mensagem), qPrintable(r.erro));
     QVERIFY(pty.esperar(1, 100).isEmpty());
@@ -859,7 +827,7 @@ void TstCli::progressoNumTerminal()
     QVERIFY(porta.valido() && terminal.valido());
     porta.ler();
     terminal.ler();
-    const Resultado r = cli(QStringList{u"send"_s, u"-p"_s, porta.nome()} + opcoes, {},
+    const ResultadoCli r = executarCli(QStringList{u"send"_s, u"-p"_s, porta.nome()} + opcoes, {},
                             [&](QProcess &p) { p.setStandardErrorFile(terminal.nome()); });
     QCOMPARE(r.status, 0);
     COMPARAR_BYTES(porta.esperar(stream::TotalBytes, 2000), conteudo(fixture(u"imagem-nova.bin"_s)));
@@ -890,7 +858,7 @@ void TstCli::enviarDaEntradaPadrao()
     PseudoTerminal pty;
     EXIGIR_LINHA(pty);
     pty.ler();
-    const Resultado r = cli({u"send"_s, u"-"_s, u"--port="_s + pty.nome(), u"-q"_s},
+    const ResultadoCli r = executarCli({u"send"_s, u"-"_s, u"--port="_s + pty.nome(), u"-q"_s},
                             conteudo(fixture(u"relatorio-casa.xml"_s)));
     QCOMPARE(r.status, 0);
     QCOMPARE(r.erro, QString());
@@ -946,7 +914,7 @@ void TstCli::enviarDizPorQue()
     }
 #endif
     pty.ler();
-    const Resultado r = executar(programa, argumentos);
+    const ResultadoCli r = executarPrograma(programa, argumentos);
     QCOMPARE(r.status, 1);
     QCOMPARE(r.erro, u"Um outro programa já está usando a porta, ou a mesma não existe!\n"_s + motivo + u'\n');
     QVERIFY(pty.esperar(1, 100).isEmpty());
@@ -954,7 +922,7 @@ void TstCli::enviarDizPorQue()
 
 void TstCli::portas()
 {
-    const Resultado r = cli({u"ports"_s});
+    const ResultadoCli r = executarCli({u"ports"_s});
     QCOMPARE(r.status, 0);
     const QStringList linhas = QString::fromUtf8(r.saida).split(u'\n');
     QVERIFY(linhas.size() >= 10);
@@ -967,7 +935,7 @@ void TstCli::portas()
         QVERIFY2(linhas[n - 1].startsWith(inicio), qPrintable(linhas[n - 1]));
     }
     QCOMPARE(linhas.last(), QString());
-    QCOMPARE(cli({u"ports"_s, u"COM1"_s}).status, 2);
+    QCOMPARE(executarCli({u"ports"_s, u"COM1"_s}).status, 2);
 }
 
 QTEST_GUILESS_MAIN(TstCli)

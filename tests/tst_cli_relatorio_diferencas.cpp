@@ -150,7 +150,8 @@ void TstCliRelatorioDiferencas::reportSemTela()
         semTela.remove(v);
     const QString pdf = m_pasta.filePath(u"casa.pdf"_s);
     const QDate antes = QDate::currentDate();
-    const ResultadoCli r = executarCli({u"report"_s, fixture(u"relatorio-casa.xml"_s), u"-o"_s, pdf}, semTela);
+    const ResultadoCli r = executarCli({u"report"_s, fixture(u"relatorio-casa.xml"_s), u"-o"_s, pdf}, {},
+                                         [&](QProcess &p) { p.setProcessEnvironment(semTela); });
     const QDate depois = QDate::currentDate();
     QVERIFY2(r.status == 0, qPrintable(r.erro));
     QVERIFY(r.saida.isEmpty());

@@ -1,3 +1,5 @@
+#include "erros.h"
+
 #include "download/decodificador.h"
 #include "download/stream.h"
 
@@ -90,12 +92,7 @@ void TstDecodificador::recusa()
 {
     QFETCH(QByteArray, imagem);
     QFETCH(QString, mensagem);
-    try {
-        decodificarImagem(imagem);
-        QFAIL("accepted");
-    } catch (const Erro &e) {
-        QCOMPARE(e.mensagem(), mensagem);
-    }
+    QCOMPARE(erroDe([&] { decodificarImagem(imagem); }), mensagem);
 }
 
 QTEST_APPLESS_MAIN(TstDecodificador)

@@ -1,6 +1,7 @@
 // The send's order, pacing and progress, on a fake port and clock: a pseudo-terminal
 // does not pace bytes, so the gap before each word is shown here.
 #include "bytes.h"
+#include "erros.h"
 #include "mensagens_envio.h"
 
 #include "download/envio.h"
@@ -224,16 +225,13 @@ void TstEnvioRitmo::falhaAoEscrever()
     Envio e;
     e.porta.falharNaEscrita = 100;
     e.porta.motivo = u"COM3 = /dev/ttyS2: erro de entrada e saída"_s;
-    try {
-        e.enviar();
-        QFAIL("no error raised");
-    } catch (const envio::ErroEnvio &erro) {
-        QCOMPARE(erro.palavra(), 99);
-        QCOMPARE(erro.mensagem(),
-                 u"O envio falhou: a porta serial deixou de aceitar dados (palavra 100 de 2560; "
-                 u"COM3 = /dev/ttyS2: erro de entrada e saída). O programa da placa está incompleto. "
-                 u"Verifique a conexão e envie novamente."_s);
-    }
+    const auto erro = erroLevantado<envio::ErroEnvio>([&] { e.enviar(); });
+    QVERIFY(erro);
+    QCOMPARE(erro->palavra(), 99);
+    QCOMPARE(erro->mensagem(),
+             u"O envio falhou: a porta serial deixou de aceitar dados (palavra 100 de 2560; "
+             u"COM3 = /dev/ttyS2: erro de entrada e saída). O programa da placa está incompleto. "
+             u"Verifique a conexão e envie novamente."_s);
     QCOMPARE(e.porta.escritas.size(), std::size_t(100));
     QCOMPARE(e.obs.eventos.mid(e.obs.eventos.size() - 2), (QStringList{u"fechar"_s, u"desbloquear"_s}));
     QVERIFY(!e.obs.eventos.contains(u"mensagem: "_s + mensagensEnvio::Terminado));
@@ -243,13 +241,10 @@ void TstEnvioRitmo::projetoQueNaoCodifica()
 {
     Envio e;
     e.projeto.Horas[3][7] = u"2"_s;
-    try {
-        e.enviar();
-        QFAIL("no error raised");
-    } catch (const stream::ErroCodificacao &erro) {
-        QCOMPARE(erro.falha().entrada, 3);
-        QCOMPARE(erro.falha().saida, 7);
-    }
+    const auto erro = erroLevantado<stream::ErroCodificacao>([&] { e.enviar(); });
+    QVERIFY(erro);
+    QCOMPARE(erro->falha().entrada, 3);
+    QCOMPARE(erro->falha().saida, 7);
     QVERIFY(e.obs.eventos.isEmpty());
     QVERIFY(e.porta.bytes.isEmpty());
 }

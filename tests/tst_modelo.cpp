@@ -1,3 +1,5 @@
+#include "erros.h"
+
 #include "model/conversao.h"
 #include "model/cp1252.h"
 #include "model/projeto.h"
@@ -83,12 +85,7 @@ void TstModelo::indicesForaDaFaixa()
     QFETCH(int, saida);
     TProjeto p = projetoNovo();
     const TProjeto antes = p;
-    try {
-        p.Saida[entrada][saida] = QStringLiteral("ON");
-        QFAIL("no error raised");
-    } catch (const Erro &e) {
-        QCOMPARE(e.mensagem(), u"Range check error");
-    }
+    QCOMPARE(erroDe([&] { p.Saida[entrada][saida] = QStringLiteral("ON"); }), u"Range check error");
     QVERIFY(p == antes);
 }
 

@@ -1,4 +1,5 @@
 #include "alvo_especial.h"
+#include "erros.h"
 #include "texto_pdf.h"
 
 #include "model/erro.h"
@@ -257,15 +258,11 @@ void TstRelatorioPdf::falhaAoGravar()
     if (!semFila.isEmpty() && nome == u"fifo.pdf")
         QSKIP(qPrintable(semFila));
     const EstadoDoAlvo filaAntes = estadoDoAlvo(fila);
-    try {
-        relatorio::gravarRelatorio(caminho, {m_casa, m_placaDaCasa, u"casa.xml"_s, Data});
-        QFAIL("gravou");
-    } catch (const Erro &e) {
-        const QString esperado = u"Não foi possível gravar o relatório \""_s + caminho + u"\": "_s;
-        QVERIFY2(e.mensagem().startsWith(esperado) && e.mensagem().size() > esperado.size(), qPrintable(e.mensagem()));
-        if (!motivo.isEmpty())
-            QCOMPARE(e.mensagem(), esperado + motivo);
-    }
+    const QString erro = erroDe([&] { relatorio::gravarRelatorio(caminho, {m_casa, m_placaDaCasa, u"casa.xml"_s, Data}); });
+    const QString esperado = u"Não foi possível gravar o relatório \""_s + caminho + u"\": "_s;
+    QVERIFY2(erro.startsWith(esperado) && erro.size() > esperado.size(), qPrintable(erro));
+    if (!motivo.isEmpty())
+        QCOMPARE(erro, esperado + motivo);
     QVERIFY(!QFileInfo::exists(m_pasta.filePath(u"nao-existe"_s)));
     QVERIFY(QFileInfo(m_pasta.filePath(u"pasta.pdf"_s)).isDir());
     if (semFila.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "bytes.h"
+#include "erros.h"
 
 #include "download/stream.h"
 
@@ -27,16 +28,6 @@ QByteArray imagemNova()
     palavras(1, 0x31, 0x0D);
     palavras(35, 0x00, 0x0D);
     return b;
-}
-
-QString erroDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Erro &e) {
-        return e.mensagem();
-    }
-    return {};
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-// One run of ombrix-cli: its exit status (-1 when it crashed or hung), standard
+#include <functional>
+
+// One run of ombrix-cli (or of a program that runs it): its exit status (-1 when it crashed or hung), standard
 // output and standard error.
 struct ResultadoCli
 {
@@ -14,12 +16,17 @@ struct ResultadoCli
     QString erro;
 };
 
-inline ResultadoCli executarCli(const QStringList &argumentos,
-                                const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment())
+// Runs `programa` with `entrada` on its standard input. `preparar` may set the
+// process up before it starts: its environment, its folder, a terminal as its output.
+inline ResultadoCli executarPrograma(const QString &programa, const QStringList &argumentos,
+                                     const QByteArray &entrada = {},
+                                     const std::function<void(QProcess &)> &preparar = {})
 {
     QProcess p;
-    p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(OMBRIX_CLI), argumentos);
+    if (preparar)
+        preparar(p);
+    p.start(programa, argumentos);
+    p.write(entrada);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
         return {-1, {}, QStringLiteral("não terminou")};
@@ -28,4 +35,10 @@ inline ResultadoCli executarCli(const QStringList &argumentos,
     erro.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 #endif
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), erro};
+}
+
+inline ResultadoCli executarCli(const QStringList &argumentos, const QByteArray &entrada = {},
+                                const std::function<void(QProcess &)> &preparar = {})
+{
+    return executarPrograma(QStringLiteral(OMBRIX_CLI), argumentos, entrada, preparar);
 }
