@@ -25,15 +25,25 @@ public:
     // A home of its own, so that the documents folder is known not to exist.
     static void initMain()
     {
-        casa = new QTemporaryDir;
+        casa = new QTemporaryDir(QDir::tempPath() + u"/tst_inicio-XXXXXX"_s);
         qputenv("HOME", casa->path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
     }
 
 private slots:
+    void cleanupTestCase();
     void janelas();
     void formShowUmaVez();
 };
+
+// The home goes with the test: nothing is left in the temporary folder.
+void TstInicio::cleanupTestCase()
+{
+    const QString caminho = casa->path();
+    delete casa;
+    casa = nullptr;
+    QVERIFY(!QDir(caminho).exists());
+}
 
 void TstInicio::janelas()
 {
