@@ -270,10 +270,10 @@ void TstEditor::listaDeMinutosSemRepeticao()
     CaixaCombinacao *horas = c().cmbHoras[20];
     for (const QString &h : {u"1"_s, u"1"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s})
         QVERIFY(escolher(horas, h));
-    QCOMPARE(c().cmbMinutos[20]->itens(), doisAlgarismos(59));
+    QCOMPARE(itensMostrados(c().cmbMinutos[20]), doisAlgarismos(59));
     QVERIFY(escolher(horas, u"1"_s));
-    QCOMPARE(c().cmbMinutos[20]->itens(), doisAlgarismos(45));
-    QCOMPARE(c().cmbMinutos[19]->itens(), doisAlgarismos(59));
+    QCOMPARE(itensMostrados(c().cmbMinutos[20]), doisAlgarismos(45));
+    QCOMPARE(itensMostrados(c().cmbMinutos[19]), doisAlgarismos(59));
 }
 
 void TstEditor::listaDeValores_data()

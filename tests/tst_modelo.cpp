@@ -3,10 +3,14 @@
 #include "model/conversao.h"
 #include "model/cp1252.h"
 #include "model/projeto.h"
+#include "projectfile/le_projeto.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <climits>
+#include <cstring>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -89,12 +93,33 @@ void TstModelo::indicesForaDaFaixa()
     QVERIFY(p == antes);
 }
 
+// The project file has one row per input, each with the cells Saida1..Saida35 of the
+// outputs: a cell set in row 3, field Saida7, is Saida[3][7] once read, in both the
+// value and the timer arrays.
 void TstModelo::entradaEhPrimeiroIndice()
 {
+    QFile f(QStringLiteral(OMBRIX_FIXTURES "/projeto-novo.xml"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray arquivo = f.readAll();
+    qsizetype linha = -1;
+    for (int n = 1; n <= 3; ++n)
+        linha = arquivo.indexOf("<ROW ", linha + 1);
+    QVERIFY(linha > 0);
+    for (const auto &[antes, depois] : {std::pair{"Saida7=\"NP\"", "Saida7=\"ON\""},
+                                        std::pair{"Timer7=\"00000D\"", "Timer7=\"10500A\""}}) {
+        const qsizetype i = arquivo.indexOf(antes, linha);
+        QVERIFY(i > linha && i < arquivo.indexOf("/>", linha));
+        arquivo.replace(i, qsizetype(std::strlen(antes)), depois);
+    }
     TProjeto p = projetoNovo();
-    p.Saida[3][7] = QStringLiteral("ON");
+    QCOMPARE(LeProjeto(arquivo, p), u"1");
     QCOMPARE(p.Saida[3][7], u"ON");
+    QCOMPARE(p.Horas[3][7], u"1");
+    QCOMPARE(p.Minutos[3][7], u"05");
+    QCOMPARE(p.Segundos[3][7], u"00");
+    QCOMPARE(p.Tipo[3][7], u"A");
     QCOMPARE(p.Saida[7][3], u"NP");
+    QCOMPARE(p.Tipo[7][3], u"D");
 }
 
 void TstModelo::paraInteiro_data()

@@ -103,6 +103,27 @@ inline bool escolher(CaixaCombinacao *c, const QString &texto)
     return true;
 }
 
+// The items of the box's list as the user sees them when it opens, top to bottom
+// (not the list the box was given); the list is closed again.
+inline QStringList itensMostrados(CaixaCombinacao *c)
+{
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, c->height() / 2));
+    QComboBox *caixa = real<QComboBox>(c);
+    if (!caixa)
+        return {};
+    QAbstractItemView *lista = caixa->view();
+    if (!lista->isVisible())
+        caixa->showPopup();
+    if (!QTest::qWaitForWindowExposed(lista->window()))
+        return {};
+    QStringList itens;
+    const QAbstractItemModel *modelo = lista->model();
+    for (int i = 0; i < modelo->rowCount(lista->rootIndex()); ++i)
+        itens << modelo->index(i, caixa->modelColumn(), lista->rootIndex()).data().toString();
+    caixa->hidePopup();
+    return itens;
+}
+
 // Picks the port `nome` in the port box, which lists it as it would a USB adapter
 // the system reports (a pseudo-terminal is no port the system lists).
 inline bool escolherPorta(CaixaCombinacao *porta, const QString &nome)
