@@ -5,7 +5,14 @@
 
 #include <QTest>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
+
+using Comando = std::function<void()>;
+Q_DECLARE_METATYPE(Comando)
 
 class TstRelatorio : public QObject
 {
@@ -14,7 +21,9 @@ class TstRelatorio : public QObject
 private slots:
     void pontoFinal_data();
     void pontoFinal();
+    void erroEncerraOComando_data();
     void erroEncerraOComando();
+    void erroAoMostrarOErro();
 };
 
 void TstRelatorio::pontoFinal_data()
@@ -41,27 +50,45 @@ void TstRelatorio::pontoFinal()
     QCOMPARE(textoDoRelatorio(mensagem), texto);
 }
 
+void TstRelatorio::erroEncerraOComando_data()
+{
+    QTest::addColumn<Comando>("comando");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("Erro") << Comando([] { throw Erro(u"Range check error"_s); }) << u"Range check error."_s;
+    QTest::newRow("Erro sem mensagem") << Comando([] { throw Erro(QString()); }) << QString();
+    QTest::newRow("sem memória") << Comando([] { throw std::bad_alloc(); }) << u"Memória insuficiente."_s;
+    QTest::newRow("exceção da biblioteca") << Comando([] { throw std::runtime_error("falhou"); }) << u"falhou."_s;
+    QTest::newRow("outro tipo") << Comando([] { throw 7; }) << u"Erro desconhecido."_s;
+}
+
+// Whatever the command raises, the user reads one stop box, the command reports that
+// it did not end, and the next command runs as usual.
 void TstRelatorio::erroEncerraOComando()
 {
+    QFETCH(Comando, comando);
+    QFETCH(QString, mostrado);
     InteracaoFalsa ui;
-    RelatorioErro relatorio(ui);
-    int passos = 0;
-    QVERIFY(!relatorio.executar([&] {
-        ++passos;
-        throw Erro(u"Range check error"_s);
-        ++passos;
-    }));
-    QCOMPARE(passos, 1);
-    QCOMPARE(ui.erros, QStringList{u"Range check error."_s});
+    const RelatorioErro relatorio(ui);
+    QVERIFY(!relatorio.executar(comando));
+    QCOMPARE(ui.erros, QStringList{mostrado});
     QVERIFY(ui.mensagens.isEmpty());
 
-    QVERIFY(!relatorio.executar([] { throw std::runtime_error("falhou"); }));
-    QCOMPARE(ui.erros.last(), u"falhou."_s);
+    bool rodou = false;
+    QVERIFY(relatorio.executar([&] { rodou = true; }));
+    QVERIFY(rodou);
+    QCOMPARE(ui.erros, QStringList{mostrado});
+}
 
-    // The program goes on: the next command runs normally.
-    QVERIFY(relatorio.executar([&] { ++passos; }));
-    QCOMPARE(passos, 2);
-    QCOMPARE(ui.erros.size(), 2);
+// A stop box that cannot be shown (it raises too) ends the command all the same.
+void TstRelatorio::erroAoMostrarOErro()
+{
+    InteracaoFalsa ui;
+    ui.aoMostrar = [](const QString &) { throw std::runtime_error("sem tela"); };
+    const RelatorioErro relatorio(ui);
+    QVERIFY(!relatorio.executar([] { throw Erro(u"Range check error"_s); }));
+    QCOMPARE(ui.erros, QStringList{u"Range check error."_s});
+    ui.aoMostrar = nullptr;
+    QVERIFY(relatorio.executar([] {}));
 }
 
 QTEST_APPLESS_MAIN(TstRelatorio)
