@@ -132,6 +132,8 @@ private slots:
     void falhaAoConfigurar();
     void falhaAoEscrever();
     void projetoQueNaoCodifica();
+    void soMudaGLB_Conectado_data();
+    void soMudaGLB_Conectado();
 };
 
 void TstEnvioRitmo::ordemEBytes()
@@ -247,6 +249,45 @@ void TstEnvioRitmo::projetoQueNaoCodifica()
     QCOMPARE(erro->falha().saida, 7);
     QVERIFY(e.obs.eventos.isEmpty());
     QVERIFY(e.porta.bytes.isEmpty());
+}
+
+// Whatever the send's end, the project keeps every text; only GLB_Conectado says
+// whether the port was opened and configured, and a project that cannot be encoded
+// touches no port, so it keeps that too.
+void TstEnvioRitmo::soMudaGLB_Conectado_data()
+{
+    QTest::addColumn<QString>("falha");
+    QTest::addColumn<bool>("antes");
+    QTest::addColumn<bool>("conectado");
+    QTest::newRow("enviado") << QString() << false << true;
+    QTest::newRow("porta não abre") << u"abrir"_s << true << false;
+    QTest::newRow("porta não configura") << u"configurar"_s << true << false;
+    QTest::newRow("escrita falha") << u"escrever"_s << false << true;
+    QTest::newRow("não codifica, desconectado") << u"codificar"_s << false << false;
+    QTest::newRow("não codifica, conectado") << u"codificar"_s << true << true;
+}
+
+void TstEnvioRitmo::soMudaGLB_Conectado()
+{
+    QFETCH(QString, falha);
+    QFETCH(bool, antes);
+    QFETCH(bool, conectado);
+    Envio e;
+    e.porta.abre = falha != u"abrir";
+    e.porta.tempos = falha != u"configurar";
+    e.porta.falharNaEscrita = falha == u"escrever" ? 10 : -1;
+    e.projeto.Saida[5][5] = u"ON"_s;
+    e.projeto.Horas[6][6] = u"1"_s;
+    e.projeto.Tipo[6][6] = u"A"_s;
+    e.projeto.NomeSaida[2] = u"Sala"_s;
+    e.projeto.Modulo[3] = u"Dimmer"_s;
+    if (falha == u"codificar")
+        e.projeto.Horas[7][7] = u"9"_s;
+    e.projeto.GLB_Conectado = antes;
+    TProjeto esperado = e.projeto;
+    esperado.GLB_Conectado = conectado;
+    erroDe([&] { e.enviar(); });
+    QVERIFY(e.projeto == esperado);
 }
 
 QTEST_APPLESS_MAIN(TstEnvioRitmo)

@@ -49,7 +49,6 @@ private slots:
     void listaDeFalhas();
     void buscas_data();
     void buscas();
-    void naoMudaOProjeto();
 };
 
 void TstStream::projetoNovo_()
@@ -271,22 +270,6 @@ void TstStream::buscas()
         byte = 2 * stream::PrimeiroTipoEntrada;
     }
     QCOMPARE(quint8(stream::produzirImagem(p, u"1"_s)[byte]), codigo);
-}
-
-void TstStream::naoMudaOProjeto()
-{
-    TProjeto p = projetoNovo();
-    p.Saida[5][5] = u"ON"_s;
-    p.Horas[6][6] = u"1"_s;
-    const TProjeto bom = p;
-    stream::produzirImagem(p, u"3"_s);
-    QVERIFY(p == bom);
-
-    p.Horas[7][7] = u"9"_s;
-    const TProjeto ruim = p;
-    QVERIFY(!erroDe([&] { stream::produzirImagem(p, u"1"_s); }).isEmpty());
-    QCOMPARE(stream::falhasDeCodificacao(p, u"1"_s).size(), 1u);
-    QVERIFY(p == ruim);
 }
 
 QTEST_APPLESS_MAIN(TstStream)
