@@ -1,7 +1,6 @@
 #include "erros.h"
 
 #include "download/decodificador.h"
-#include "download/stream.h"
 
 #include <QFile>
 #include <QTest>
@@ -13,44 +12,53 @@ class TstDecodificador : public QObject
     Q_OBJECT
 
 private slots:
-    void devolveOQueFoiCodificado();
+    void palavrasNoLugar();
     void imagemGuardada();
     void recusa_data();
     void recusa();
 };
 
-void TstDecodificador::devolveOQueFoiCodificado()
+namespace {
+
+QByteArray imagemNova()
 {
-    TProjeto p = projetoNovo();
-    p.Modulo[7] = u"Dimmer"_s;
-    p.Saida[3][7] = u"70%"_s;
-    p.Horas[3][7] = u"1"_s;
-    p.Minutos[3][7] = u"45"_s;
-    p.Segundos[3][7] = u"59"_s;
-    p.Tipo[3][7] = u"A"_s;
-    p.Saida[35][1] = u"ON"_s;
-    p.Modo[2] = u"Ativar/Desativar"_s;
-    p.TipoEntrada[9] = u"Transicao"_s;
-    const ImagemDecodificada d = decodificarImagem(stream::produzirImagem(p, u"5"_s));
+    QFile f(QStringLiteral(OMBRIX_FIXTURES "/imagem-nova.bin"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A fresh project's image with some words changed by hand, at their byte offsets:
+// each field comes back from its own word and every other field keeps the fresh value.
+void TstDecodificador::palavrasNoLugar()
+{
+    QByteArray imagem = imagemNova();
+    QCOMPARE(imagem.size(), 5120);
+    imagem[14] = 1;              // word 7: the module of output 7, Dimmer or LED
+    imagem[226] = 7;             // word 113: the level of input 3, output 7 (70%)
+    imagem[2678] = char(0x83);   // word 1339: the time of input 3, output 7,
+    imagem[2679] = char(0xCD);   //   1:45:59 with action "A", -31795 ticks
+    imagem[2454] = 10;           // word 1227: the level of input 35, output 1 (ON)
+    imagem[4980] = 1;            // word 2490: the mode of input 2 (Ativar/Desativar)
+    imagem[5066] = 2;            // word 2533: the type of input 9 (Transicao)
+    imagem[5048] = '5';          // word 2524: the board
+    const ImagemDecodificada d = decodificarImagem(imagem);
     for (int e : indices35()) {
-        QCOMPARE(d.modulo[e], stream::codigoModulo(p.Modulo[e]));
-        QCOMPARE(d.modo[e], stream::codigoModo(p.Modo[e]));
-        QCOMPARE(d.tipoEntrada[e], stream::codigoTipoEntrada(p.TipoEntrada[e]));
+        QCOMPARE(d.modulo[e], quint8(e == 7 ? 1 : 0));
+        QCOMPARE(d.modo[e], quint8(e == 2 ? 1 : 0));
+        QCOMPARE(d.tipoEntrada[e], quint8(e == 9 ? 2 : 0));
         for (int s : indices35()) {
-            QCOMPARE(d.nivel[e][s], stream::codigoNivel(p.Saida[e][s]));
-            QCOMPARE(d.tempo[e][s], stream::tempo(p.Horas[e][s], p.Minutos[e][s],
-                                                  p.Segundos[e][s], p.Tipo[e][s]));
+            const quint8 nivel = e == 3 && s == 7 ? 7 : e == 35 && s == 1 ? 10 : 255;
+            QCOMPARE(d.nivel[e][s], nivel);
+            QCOMPARE(d.tempo[e][s], qint16(e == 3 && s == 7 ? -31795 : 0));
         }
     }
-    QCOMPARE(d.tempo[3][7], qint16(-31795));
     QCOMPARE(d.placa, quint8('5'));
 }
 
 void TstDecodificador::imagemGuardada()
 {
-    QFile f(QStringLiteral(OMBRIX_FIXTURES "/imagem-nova.bin"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const ImagemDecodificada d = decodificarImagem(f.readAll());
+    const ImagemDecodificada d = decodificarImagem(imagemNova());
     for (int e : indices35()) {
         QCOMPARE(d.modulo[e], quint8(0));
         QCOMPARE(d.modo[e], quint8(0));
@@ -67,7 +75,7 @@ void TstDecodificador::recusa_data()
 {
     QTest::addColumn<QByteArray>("imagem");
     QTest::addColumn<QString>("mensagem");
-    const QByteArray boa = stream::produzirImagem(projetoNovo(), u"1"_s);
+    const QByteArray boa = imagemNova();
     QTest::newRow("vazia") << QByteArray() << u"A imagem tem 0 bytes; uma imagem completa tem 5120."_s;
     QTest::newRow("curta") << boa.left(5119) << u"A imagem tem 5119 bytes; uma imagem completa tem 5120."_s;
     QTest::newRow("longa") << boa + '\0' << u"A imagem tem 5121 bytes; uma imagem completa tem 5120."_s;
