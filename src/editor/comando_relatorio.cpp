@@ -9,10 +9,8 @@
 void ComandoRelatorio::gerar()
 {
     using namespace textos::janelas;
-    // A documents folder that does not exist would become the dialog's file name.
-    const QString pasta = QFileInfo(m_projeto.FilePath).isDir() ? m_projeto.FilePath : QString();
-    const std::optional<QString> caminho =
-        m_interacao.arquivoParaSalvar({tituloSalvarRelatorio(), pasta, filtroPdf(), sufixoPdf()});
+    const std::optional<QString> caminho = m_interacao.arquivoParaSalvar(
+        {tituloSalvarRelatorio(), pastaQueExiste(m_projeto.FilePath), filtroPdf(), sufixoPdf()});
     if (!caminho)
         return;
     // The names being edited reach the model only when the project is saved; the

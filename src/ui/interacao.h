@@ -13,6 +13,11 @@ struct OpcoesArquivo
     QString sufixoPadrao; // added to a name typed without an extension
 };
 
+// `pasta` when it is a folder that exists, else empty. A dialog given a folder that
+// does not exist would take it apart: open its parent and offer its last name as the
+// file name ("Documents", saved as Documents.xml).
+QString pastaQueExiste(const QString &pasta);
+
 // The three answers to "Salvar as alterações?".
 enum class RespostaSalvar { Salvar, NaoSalvar, Cancelar };
 

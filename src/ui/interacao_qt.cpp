@@ -21,9 +21,7 @@ void caixa(QWidget *janela, QMessageBox::Icon icone, const QString &texto)
 std::optional<QString> dialogo(QWidget *janela, const OpcoesArquivo &opcoes,
                                QFileDialog::AcceptMode modo)
 {
-    // A folder that does not exist would be taken apart: its parent opened and its last
-    // name offered as the file name ("Documents", saved as Documents.xml).
-    const QString pasta = QFileInfo(opcoes.pasta).isDir() ? opcoes.pasta : QString();
+    const QString pasta = pastaQueExiste(opcoes.pasta);
     // Made first, so that it ends after the dialog has written its settings.
     const plataforma::ConfiguracoesDoDialogoIntactas intactas;
     QFileDialog d(janela, opcoes.titulo, pasta);
