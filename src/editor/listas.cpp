@@ -82,7 +82,7 @@ const ListaFixa &modulos()
 
 const ListaFixa &soNP()
 {
-    static const ListaFixa lista({textos::vocabulario::ligaDesliga().constFirst()});
+    static const ListaFixa lista({textos::vocabulario::naoProgramado()});
     return lista;
 }
 
@@ -104,12 +104,7 @@ const ListaFixa &valores(const QString &modulo)
 
 const ListaFixa &portasCom()
 {
-    static const ListaFixa lista([] {
-        QStringList nomes;
-        for (int n = 1; n <= 9; ++n)
-            nomes << QStringLiteral("COM%1").arg(n);
-        return nomes;
-    }());
+    static const ListaFixa lista(textos::vocabulario::portasCom());
     return lista;
 }
 
