@@ -26,7 +26,7 @@
 
 #include "download/envio.h"
 #include "download/porta_serial_qt.h"
-#include "download/relogio_sistema.h"
+#include "download/relogio_do_sistema.h"
 #include "download/stream.h"
 #include "projectfile/grava_projeto.h"
 #include "textos/envio.h"

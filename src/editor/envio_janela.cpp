@@ -1,7 +1,7 @@
 #include "envio_janela.h"
 
 #include "download/porta_serial_qt.h"
-#include "download/relogio_sistema.h"
+#include "download/relogio_do_sistema.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

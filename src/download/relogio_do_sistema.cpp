@@ -1,4 +1,4 @@
-#include "relogio_sistema.h"
+#include "relogio_do_sistema.h"
 
 #include <algorithm>
 
