@@ -300,8 +300,8 @@ void TstTextos::doRelatorio_data()
     linha("naoGravado", naoGravado(u"a.pdf"_s, u"x"_s), u"Não foi possível gravar o relatório \"a.pdf\": x"_s);
 }
 
-// The command line's messages; its help, made of the verbs' descriptions, is pinned
-// whole by tst_cli and tst_cli_documentos.
+// The command line's messages and the window's manual page; the help, made of the
+// verbs' descriptions, is pinned whole by tst_cli against fixtures/ajuda.
 void TstTextos::linhaDeComando_data()
 {
     using namespace textos::cli;
@@ -361,6 +361,13 @@ void TstTextos::linhaDeComando_data()
           u"entrada 8: modo 9 (desconhecido), tipo 9 (desconhecido)"_s);
     linha("linhaDaPlaca", linhaDaPlaca(u"'1' (0x31)"_s), u"placa: '1' (0x31)"_s);
     linha("resumoDaJanela", resumoDaJanela(), u"configuração da placa de cenas Ombrix"_s);
+    linha("paragrafosDaJanela", paragrafosDaJanela().join(u"\n\n"),
+          u"ombrix abre a janela em que o instalador edita o programa de cenas da placa Ombrix (35 entradas, "
+          u"35 saídas), uma entrada de cada vez, o envia à placa pela porta serial (\"Enviar\") e o guarda em "
+          u"arquivos de projeto XML (\"Salvar\", \"Carregar\").\n\n"
+          u"O programa não lê a linha de comando nem guarda configurações. Para usar o Ombrix sem a janela, "
+          u"veja ombrix-cli(1). O guia do instalador mostra, passo a passo e com figuras, como programar uma "
+          u"placa e o que cada mensagem quer dizer; F1 na janela o abre no navegador."_s);
     linha("guiaInstalado", guiaInstalado(), u"/usr/share/ombrix/guia/index.html"_s);
     linha("descricaoDoGuia", descricaoDoGuia(), u"o guia do instalador"_s);
     linha("tituloManual", tituloManual(), u"Ombrix"_s);
