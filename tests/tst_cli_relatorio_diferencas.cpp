@@ -15,6 +15,14 @@ QString fixture(const QString &nome)
     return QStringLiteral(OMBRIX_FIXTURES "/") + nome;
 }
 
+QByteArray fixtureInteira(const QString &nome)
+{
+    QFile f(fixture(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("fixture %s missing", qPrintable(nome));
+    return f.readAll();
+}
+
 QStringList linhasDe(const QByteArray &saida)
 {
     return QString::fromUtf8(saida).split(u'\n', Qt::SkipEmptyParts);
@@ -84,20 +92,8 @@ void TstCliRelatorioDiferencas::diff_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("linhas");
-    QTest::newRow("diferentes") << u"diferenca-a.xml"_s << u"diferenca-b.xml"_s << 1 << QStringList{
-        u"Placa: 1 → 2"_s,
-        u"Saída 1: nome \"Iluminação\" → \"Iluminacao\""_s,
-        u"Saída 3: módulo \"Dimmer\" → \"LED\""_s,
-        u"Saída 12: nome \"Sala\" → \"Cozinha\""_s,
-        u"Entrada 1: nome da cena \"Cena\" → \"Jantar\""_s,
-        u"Entrada 3, saída 7: valor \"ON\" → \"OFF\""_s,
-        u"Entrada 3, saída 7: segundos \"10\" → \"15\""_s,
-        u"Entrada 3, saída 7: ação \"A\" → \"D\""_s,
-        u"Entrada 5: ação \"Ativar\" → \"Ativar/Desativar\""_s,
-        u"Entrada 35: modo de entrada \"Pulso NA\" → \"Transicao\""_s,
-        u"Entrada 35, saída 35: valor \"NP\" → \"50%\""_s,
-        u"Entrada 35, saída 35: horas \"0\" → \"1\""_s,
-    };
+    QTest::newRow("diferentes") << u"diferenca-a.xml"_s << u"diferenca-b.xml"_s << 1
+                                << linhasDe(fixtureInteira(u"diferenca-a-b.txt"_s));
     QTest::newRow("iguais em bytes diferentes") << u"diferenca-a-utf8.xml"_s << u"diferenca-a.xml"_s << 0
                                                 << QStringList{};
     QTest::newRow("o mesmo arquivo") << u"projeto-novo.xml"_s << u"projeto-novo.xml"_s << 0 << QStringList{};

@@ -1,6 +1,7 @@
 #include "model/diferencas.h"
 #include "projectfile/le_projeto.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,15 @@ Lido ler(const QString &nome)
     Lido l;
     l.placa = LeProjeto(QStringLiteral(OMBRIX_FIXTURES "/") + nome, l.projeto);
     return l;
+}
+
+// The lines of a fixture that holds what the comparison of two fixtures must print.
+QStringList linhasEsperadas(const QString &nome)
+{
+    QFile f(QStringLiteral(OMBRIX_FIXTURES "/") + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("fixture %s missing", qPrintable(nome));
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList comparar(const Lido &a, const Lido &b)
@@ -45,20 +55,7 @@ void TstDiferencas::paresDeArquivos_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<QStringList>("linhas");
 
-    const QStringList deAParaB = {
-        u"Placa: 1 → 2"_s,
-        u"Saída 1: nome \"Iluminação\" → \"Iluminacao\""_s,
-        u"Saída 3: módulo \"Dimmer\" → \"LED\""_s,
-        u"Saída 12: nome \"Sala\" → \"Cozinha\""_s,
-        u"Entrada 1: nome da cena \"Cena\" → \"Jantar\""_s,
-        u"Entrada 3, saída 7: valor \"ON\" → \"OFF\""_s,
-        u"Entrada 3, saída 7: segundos \"10\" → \"15\""_s,
-        u"Entrada 3, saída 7: ação \"A\" → \"D\""_s,
-        u"Entrada 5: ação \"Ativar\" → \"Ativar/Desativar\""_s,
-        u"Entrada 35: modo de entrada \"Pulso NA\" → \"Transicao\""_s,
-        u"Entrada 35, saída 35: valor \"NP\" → \"50%\""_s,
-        u"Entrada 35, saída 35: horas \"0\" → \"1\""_s,
-    };
+    const QStringList deAParaB = linhasEsperadas(u"diferenca-a-b.txt"_s);
     QTest::newRow("a para b") << u"diferenca-a.xml"_s << u"diferenca-b.xml"_s << deAParaB;
     QTest::newRow("b para a") << u"diferenca-b.xml"_s << u"diferenca-a.xml"_s << QStringList{
         u"Placa: 2 → 1"_s,
