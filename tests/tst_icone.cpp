@@ -57,7 +57,20 @@ int main(int argc, char **argv)
         conferirIcone(QApplication::windowIcon());
         if (principal.windowIcon().cacheKey() != QApplication::windowIcon().cacheKey())
             falha(QStringLiteral("a janela principal não usa o ícone do programa"));
-        QTimer::singleShot(0, &principal, &QWidget::close);
+        // The icon's pictures are read when first asked for: once the windows have
+        // been shown, both still hold it, whole.
+        QTimer::singleShot(0, &principal, [&principal] {
+            auto *modulos = principal.findChild<QWidget *>(QStringLiteral("Form1"));
+            if (!modulos || !modulos->isWindow())
+                falha(QStringLiteral("a janela dos módulos não foi criada"));
+            for (QWidget *janela : {&principal, modulos}) {
+                if (janela && janela->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey())
+                    falha(QStringLiteral("%1 não usa o ícone do programa").arg(janela->objectName()));
+                if (janela)
+                    conferirIcone(janela->windowIcon());
+            }
+            principal.close();
+        });
     });
     if (status != 0)
         falha(QStringLiteral("o programa terminou com status %1").arg(status));
