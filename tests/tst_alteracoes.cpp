@@ -110,7 +110,7 @@ void TstAlteracoes::semMudancaNaoPergunta_data()
     QTest::addColumn<bool>("aoCarregar"); // else on closing
     for (bool aoCarregar : {false, true}) {
         const char *quando = aoCarregar ? "carregar" : "fechar";
-        for (const char *antes : {"novo", "salvo", "carregado"}) {
+        for (const char *antes : {"novo", "salvo", "salvo com nome e placa", "carregado"}) {
             QTest::addRow("%s, %s", antes, quando)
                 << QString::fromLatin1(antes) << u"nenhuma"_s << aoCarregar;
         }
@@ -130,6 +130,12 @@ void TstAlteracoes::semMudancaNaoPergunta()
     GravaProjeto(outro, projetoOutro, u"5"_s);
     if (antes == u"salvo") {
         mudar(u"valor"_s);
+        ui().respostas.enqueue(arquivo(u"a.xml"_s));
+        QTest::mouseClick(c().Button2, Qt::LeftButton);
+    } else if (antes == u"salvo com nome e placa") {
+        // What the save marks as saved comes from the window, not only the model.
+        mudar(u"nome da saída"_s);
+        mudar(u"placa"_s);
         ui().respostas.enqueue(arquivo(u"a.xml"_s));
         QTest::mouseClick(c().Button2, Qt::LeftButton);
     } else if (antes == u"carregado") {

@@ -88,7 +88,7 @@ void ComandosArquivo::carregar()
 
 void ComandosArquivo::marcarComoSalvo()
 {
-    m_salvo = conteudoDaJanela(m_projeto, m_ui);
+    guardarConteudoDaJanela(m_salvo, m_projeto, m_ui);
 }
 
 bool ComandosArquivo::haAlteracoes() const
