@@ -1,5 +1,6 @@
 #include "aplicacao.h"
 
+#include "depois_da_pintura.h"
 #include "icone.h"
 #include "preparar_qt.h"
 
@@ -16,7 +17,10 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
     // The name alone, not a display name: Qt would append a display name to every title.
     QApplication::setApplicationName(textos::janelas::tituloAplicacao());
     QApplication::setWindowIcon(iconeOmbrix());
-    prepararQt(app);
+    prepararQtSemTraducoes(app);
+    // Only Qt's own dialogs and menus use its translations; none can show before the
+    // window's first frame.
+    DepoisDaPrimeiraPintura traducoes([&app] { carregarTraducoesDoQt(app); });
 
     InteracaoQt interacao;
     Janelas janelas(interacao);

@@ -11,10 +11,15 @@
 
 void prepararQt(QApplication &app)
 {
+    prepararQtSemTraducoes(app);
+    carregarTraducoesDoQt(app);
+}
+
+void prepararQtSemTraducoes(QApplication &)
+{
     semConfiguracoesDoQt();
     // Dates and numbers of Qt's dialogs as Brazilians write them.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    carregarTraducoesDoQt(app);
     QApplication::setFont(fonteDaJanela(11));
 }
 

@@ -8,6 +8,10 @@ class QString;
 // no settings file for Qt's dialogs.
 void prepararQt(QApplication &app);
 
+// The same but Qt's translations, which only Qt's own dialogs and menus show: the
+// tool's start-up installs them once its window has been painted.
+void prepararQtSemTraducoes(QApplication &app);
+
 // Installs Qt's Portuguese translations (qtbase_pt_BR.qm) found in the program's
 // `translations` folder (the Windows package) or in Qt's own. False when neither has it.
 bool carregarTraducoesDoQt(QApplication &app);

@@ -1,0 +1,90 @@
+// The tool's real start-up gives Qt's own dialogs and menus their Portuguese texts
+// once the main window has been shown. Exit 0 when it holds.
+#include "app/aplicacao.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+namespace {
+
+int falhas = 0;
+
+void falha(const QString &texto)
+{
+    std::fprintf(stderr, "FALHA: %s\n", qPrintable(texto));
+    ++falhas;
+}
+
+struct Caso
+{
+    const char *contexto;
+    const char *original;
+    const char16_t *esperado;
+};
+
+// Texts of Qt's message boxes, file dialogs and line edit menus, as qtbase_pt_BR has them.
+constexpr Caso casos[] = {
+    {"QPlatformTheme", "Cancel", u"Cancelar"},
+    {"QPlatformTheme", "&Yes", u"&Sim"},
+    {"QPlatformTheme", "Open", u"Abrir"},
+    {"QLineEdit", "&Copy", u"&Copiar"},
+};
+
+void conferir()
+{
+    for (const Caso &c : casos) {
+        const QString traduzido = QCoreApplication::translate(c.contexto, c.original);
+        if (traduzido != QString::fromUtf16(c.esperado))
+            falha(QStringLiteral("%1 \"%2\" é \"%3\"").arg(QLatin1StringView(c.contexto),
+                                                           QLatin1StringView(c.original), traduzido));
+    }
+    QDialogButtonBox botoes(QDialogButtonBox::Cancel);
+    if (botoes.button(QDialogButtonBox::Cancel)->text() != u"Cancelar")
+        falha(QStringLiteral("o botão de cancelar diz \"%1\"").arg(botoes.button(QDialogButtonBox::Cancel)->text()));
+}
+
+// Once the window has been painted, and the event loop has come back twice.
+class AoPintar : public QObject
+{
+public:
+    explicit AoPintar(QWidget &principal) : m_principal(principal) {}
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint && !std::exchange(m_visto, true)) {
+            QTimer::singleShot(0, &m_principal, [this] {
+                QTimer::singleShot(0, &m_principal, [this] {
+                    conferir();
+                    m_principal.close();
+                });
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_principal;
+    bool m_visto = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::unique_ptr<AoPintar> aoPintar;
+    const int status = executarOmbrix(argc, argv, [&](QWidget &principal) {
+        aoPintar = std::make_unique<AoPintar>(principal);
+        qApp->installEventFilter(aoPintar.get());
+    });
+    if (status != 0)
+        falha(QStringLiteral("o programa terminou com status %1").arg(status));
+    return falhas == 0 ? 0 : 1;
+}
