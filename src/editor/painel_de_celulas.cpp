@@ -13,6 +13,8 @@ PainelDeCelulas::PainelDeCelulas(QWidget *janela, const QRect &lugar) : QWidget(
     setGeometry(lugar);
     // The panel paints its whole area: the window need not paint under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt paints a window's widgets when the window receives UpdateRequest.
+    janela->installEventFilter(this);
 }
 
 void PainelDeCelulas::celulaMudou(const Celula &celula)
@@ -23,7 +25,26 @@ void PainelDeCelulas::celulaMudou(const Celula &celula)
     // One rectangle over all that changed: the paint then has a plain clip, and the
     // pictures are copied without per-pixel clipping.
     m_sujo = m_sujo.united(r);
+    // The first change asks Qt for a paint; the rest of the rectangle is asked for
+    // when the window is about to paint (each update() costs as much as a cell's
+    // pixels).
+    if (m_pedido.isEmpty())
+        pedirSujo();
+}
+
+void PainelDeCelulas::pedirSujo()
+{
+    if (m_pedido == m_sujo)
+        return;
+    m_pedido = m_sujo;
     update(m_sujo);
+}
+
+bool PainelDeCelulas::eventFilter(QObject *, QEvent *evento)
+{
+    if (evento->type() == QEvent::UpdateRequest)
+        pedirSujo();
+    return false;
 }
 
 void PainelDeCelulas::childEvent(QChildEvent *evento)
@@ -60,10 +81,17 @@ void PainelDeCelulas::calcularArranjo()
 
 void PainelDeCelulas::paintEvent(QPaintEvent *evento)
 {
-    m_sujo = {};
+    const QRect area = evento->rect();
+    if (area.contains(m_sujo)) {
+        m_sujo = {};
+        m_pedido = {};
+    } else {
+        // A paint of another part (an exposure, a real widget's own repaint): what
+        // changed outside it is asked for now, to be painted next.
+        pedirSujo();
+    }
     if (!m_arranjoValido)
         calcularArranjo();
-    const QRect area = evento->rect();
     QPainter pintor(this);
     // Every pixel of a picture is written, copied or laid over the pictures before it;
     // the window's colour goes between them and under the cells whose real widget

@@ -24,13 +24,18 @@ public:
     void arranjoMudou() { m_arranjoValido = false; }
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
     void childEvent(QChildEvent *evento) override;
 
 private:
     void calcularArranjo();
+    void pedirSujo();
 
     QRect m_sujo; // what is to be painted again since the last paint
+    // The part of m_sujo that Qt has been asked to paint. A refresh changes a hundred
+    // cells: Qt is asked once, for all of them, just before the window paints.
+    QRect m_pedido;
     // Per cell, the part of it (in its own coordinates) that lies over cells made
     // before it (a row's boxes overlap by a pixel): there its picture is laid over
     // theirs, not copied.
