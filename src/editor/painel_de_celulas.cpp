@@ -76,6 +76,7 @@ void PainelDeCelulas::calcularArranjo()
         anteriores << celula;
         m_cobertura += celula->geometry();
     }
+    m_entreCelulas = QRegion(rect()) - m_cobertura;
     m_arranjoValido = true;
 }
 
@@ -96,7 +97,7 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
     // Every pixel of a picture is written, copied or laid over the pictures before it;
     // the window's colour goes between them and under the cells whose real widget
     // shows (its corners show what lies under it).
-    QRegion fundo = QRegion(area) - m_cobertura;
+    QRegion fundo = m_entreCelulas.intersected(area);
     QVarLengthArray<std::pair<Celula *, const cacheDeCelulas::Figura *>, 128> celulas;
     for (QObject *filho : children()) {
         auto *celula = qobject_cast<Celula *>(filho);
@@ -109,8 +110,9 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
         if (!f)
             fundo += celula->geometry() & area;
     }
+    const QBrush &janela = palette().window();
     for (const QRect &r : fundo)
-        pintor.fillRect(r, palette().window());
+        pintor.fillRect(r, janela);
     CopiaDeFiguras copia(pintor);
     for (const auto &[celula, f] : celulas) {
         if (f) {

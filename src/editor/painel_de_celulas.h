@@ -43,5 +43,6 @@ private:
     // Per cell, the part of it that cells made after it lie over.
     QHash<const Celula *, QRegion> m_cobertas;
     QRegion m_cobertura; // where the cells are
+    QRegion m_entreCelulas; // the rest of the panel
     bool m_arranjoValido = false;
 };
