@@ -2,12 +2,14 @@
 #include "widgets.h"
 
 #include "editor/rotulo.h"
+#include "model/conversao.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
@@ -231,6 +233,8 @@ private slots:
     void desenhoIgualAoDoQt();
     void vizinhoNaoMudaComOFoco_data();
     void vizinhoNaoMudaComOFoco();
+    void telaIgualAoDesenhoCompleto_data();
+    void telaIgualAoDesenhoCompleto();
     void rotulosIguaisAoQLabel_data();
     void rotulosIguaisAoQLabel();
     void cabemQuatroCaracteres_data();
@@ -576,6 +580,90 @@ void TstLayout::vizinhoNaoMudaComOFoco()
     w->setFocus(Qt::TabFocusReason);
     QVERIFY(usuario::real<QComboBox>(w));
     QCOMPARE(janela.grab(coluna).toImage(), antes);
+}
+
+// The panels lay again only the pixels that changed in what the window shows: after
+// every refresh the screen holds what drawing the whole window afresh gives.
+// Steps: "entrada N" picks input N, "foco NOME" gives a box the focus, "fora" gives
+// it to the send button, "valor N TEXTO" sets output N's value of the input shown.
+void TstLayout::telaIgualAoDesenhoCompleto_data()
+{
+    QTest::addColumn<QString>("estilo");
+    QTest::addColumn<QStringList>("passos");
+    for (const char *estilo : {"Fusion", "Windows"}) {
+        const QString e = QString::fromLatin1(estilo);
+        QTest::addRow("%s trocas de entrada", estilo) << e << QStringList{u"entrada 2"_s, u"entrada 3"_s, u"entrada 1"_s, u"entrada 3"_s};
+        QTest::addRow("%s aviso aparece e some", estilo)
+            << e << QStringList{u"valor 5 50%"_s, u"valor 5 ON"_s, u"valor 6 xyz"_s, u"entrada 2"_s, u"entrada 1"_s};
+        QTest::addRow("%s caixa com o foco", estilo)
+            << e << QStringList{u"foco cmbMinutos4"_s, u"entrada 2"_s, u"fora"_s, u"entrada 3"_s, u"foco cmbSaida7"_s,
+                                u"entrada 1"_s, u"fora"_s, u"entrada 2"_s};
+    }
+}
+
+void TstLayout::telaIgualAoDesenhoCompleto()
+{
+    QFETCH(QString, estilo);
+    QFETCH(QStringList, passos);
+    QApplication::setStyle(QStyleFactory::create(estilo));
+    JanelaAberta j;
+    QVERIFY(j.pronta);
+    TformComboBox &janela = j.janelas->formComboBox;
+    // Three inputs that differ in every row; outputs 5 and 6 are relays.
+    const char16_t *valores[] = {u"ON", u"OFF", u"NP"};
+    for (int e = 1; e <= 3; ++e) {
+        for (int s = 1; s <= 35; ++s) {
+            j.projeto().Saida[e][s] = QString::fromUtf16(valores[(e + s) % 3]);
+            j.projeto().Horas[e][s] = (e + s) % 2 ? u"1"_s : u"0"_s;
+            j.projeto().Minutos[e][s] = u"%1"_s.arg((e * 7 + s) % 60, 2, 10, QChar(u'0'));
+            j.projeto().Segundos[e][s] = u"%1"_s.arg((e * 13 + s) % 60, 2, 10, QChar(u'0'));
+            j.projeto().Tipo[e][s] = (e + s) % 2 ? u"A"_s : u"D"_s;
+        }
+    }
+    janela.atualizarEntrada();
+    // A focused box's text cursor blinks: the focus rests on the send button between
+    // the steps that move it, and the focused box itself is not compared.
+    j.c().btnOK->setFocus(Qt::OtherFocusReason);
+    for (const QString &passo : std::as_const(passos)) {
+        const QStringList p = passo.split(u' ');
+        if (p[0] == u"entrada") {
+            j.c().cmbOpcoes->definirTexto(p[1]);
+            janela.atualizarEntrada();
+        } else if (p[0] == u"foco") {
+            auto *w = janela.findChild<QWidget *>(p[1]);
+            QVERIFY(w);
+            w->setFocus(Qt::MouseFocusReason);
+        } else if (p[0] == u"fora") {
+            j.c().btnOK->setFocus(Qt::OtherFocusReason);
+        } else {
+            j.projeto().Saida[conversao::paraInteiro(j.c().cmbOpcoes->texto())][p[1].toInt()] = p[2];
+            janela.atualizarEntrada();
+        }
+        // What the window shows once it has painted, beside the whole window drawn now.
+        for (int vez = 0; vez < 3; ++vez) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+        const QImage tela = janela.screen()->grabWindow(janela.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage desenho = janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(tela.size(), desenho.size());
+        QWidget *focado = QApplication::focusWidget();
+        const QRect piscando = focado && focado != j.c().btnOK ? naJanela(focado) : QRect();
+        // The selector, whose text the steps set as the program does, is left out:
+        // the panels' cells are what is compared.
+        const QRect seletor = naJanela(j.c().cmbOpcoes);
+        for (int y = 0; y < tela.height(); ++y) {
+            for (int x = 0; x < tela.width(); ++x) {
+                if (tela.pixel(x, y) == desenho.pixel(x, y) || piscando.contains(x, y) || seletor.contains(x, y))
+                    continue;
+                QWidget *sob = janela.childAt(x, y);
+                QFAIL(qPrintable(u"depois de \"%1\": pixel (%2, %3) em %4 é %5 na tela e %6 desenhado"_s.arg(
+                    passo, QString::number(x), QString::number(y), sob ? sob->objectName() : u"?"_s,
+                    QString::number(tela.pixel(x, y), 16), QString::number(desenho.pixel(x, y), 16))));
+            }
+        }
+    }
 }
 
 // The fixed texts, which the panels draw, look as a QLabel with the same text, font
