@@ -598,6 +598,11 @@ void TstLayout::telaIgualAoDesenhoCompleto_data()
         QTest::addRow("%s caixa com o foco", estilo)
             << e << QStringList{u"foco cmbMinutos4"_s, u"entrada 2"_s, u"fora"_s, u"entrada 3"_s, u"foco cmbSaida7"_s,
                                 u"entrada 1"_s, u"fora"_s, u"entrada 2"_s};
+        // Boxes of the top panel, which reaches past the panel's right edge, once they
+        // have had the focus; the board's box as a load sets it.
+        QTest::addRow("%s caixas do topo", estilo)
+            << e << QStringList{u"foco cmbModoEntrada"_s, u"fora"_s, u"entrada 2"_s, u"foco cmbTipoEntrada"_s, u"fora"_s,
+                                u"entrada 3"_s, u"foco cmbPlaca"_s, u"fora"_s, u"texto cmbPlaca 5"_s};
     }
 }
 
@@ -609,7 +614,7 @@ void TstLayout::telaIgualAoDesenhoCompleto()
     JanelaAberta j;
     QVERIFY(j.pronta);
     TformComboBox &janela = j.janelas->formComboBox;
-    // Three inputs that differ in every row; outputs 5 and 6 are relays.
+    // Three inputs that differ in every row and in their modes; outputs 5 and 6 are relays.
     const char16_t *valores[] = {u"ON", u"OFF", u"NP"};
     for (int e = 1; e <= 3; ++e) {
         for (int s = 1; s <= 35; ++s) {
@@ -619,6 +624,8 @@ void TstLayout::telaIgualAoDesenhoCompleto()
             j.projeto().Segundos[e][s] = u"%1"_s.arg((e * 13 + s) % 60, 2, 10, QChar(u'0'));
             j.projeto().Tipo[e][s] = (e + s) % 2 ? u"A"_s : u"D"_s;
         }
+        j.projeto().Modo[e] = e % 2 ? u"Ativar"_s : u"Ativar/Desativar"_s;
+        j.projeto().TipoEntrada[e] = e == 3 ? u"Transicao"_s : u"Pulso NF"_s;
     }
     janela.atualizarEntrada();
     // A focused box's text cursor blinks: the focus rests on the send button between
@@ -633,6 +640,10 @@ void TstLayout::telaIgualAoDesenhoCompleto()
             auto *w = janela.findChild<QWidget *>(p[1]);
             QVERIFY(w);
             w->setFocus(Qt::MouseFocusReason);
+        } else if (p[0] == u"texto") {
+            auto *w = janela.findChild<CaixaCombinacao *>(p[1]);
+            QVERIFY(w);
+            w->definirTexto(p[2]);
         } else if (p[0] == u"fora") {
             j.c().btnOK->setFocus(Qt::OtherFocusReason);
         } else {
@@ -650,12 +661,9 @@ void TstLayout::telaIgualAoDesenhoCompleto()
         QCOMPARE(tela.size(), desenho.size());
         QWidget *focado = QApplication::focusWidget();
         const QRect piscando = focado && focado != j.c().btnOK ? naJanela(focado) : QRect();
-        // The selector, whose text the steps set as the program does, is left out:
-        // the panels' cells are what is compared.
-        const QRect seletor = naJanela(j.c().cmbOpcoes);
         for (int y = 0; y < tela.height(); ++y) {
             for (int x = 0; x < tela.width(); ++x) {
-                if (tela.pixel(x, y) == desenho.pixel(x, y) || piscando.contains(x, y) || seletor.contains(x, y))
+                if (tela.pixel(x, y) == desenho.pixel(x, y) || piscando.contains(x, y))
                     continue;
                 QWidget *sob = janela.childAt(x, y);
                 QFAIL(qPrintable(u"depois de \"%1\": pixel (%2, %3) em %4 é %5 na tela e %6 desenhado"_s.arg(

@@ -19,8 +19,10 @@ PainelDeCelulas::PainelDeCelulas(QWidget *janela, const QRect &lugar) : QWidget(
 
 void PainelDeCelulas::celulaMudou(const Celula &celula)
 {
-    const QRect r = celula.geometry();
-    if (m_sujo.contains(r))
+    // Only the part inside the panel: a paint never covers more, and a dirty rectangle
+    // that reached past the panel's edge would never be seen as painted.
+    const QRect r = celula.geometry() & rect();
+    if (r.isEmpty() || m_sujo.contains(r))
         return;
     // One rectangle over all that changed: the paint then has a plain clip, and the
     // pictures are copied without per-pixel clipping.
