@@ -2,14 +2,17 @@
 
 #include "model/projeto.h"
 
+#include <QByteArray>
+
 struct ControlesPrincipal;
 
 // Everything a save writes: the project's cells and per-input and per-output texts,
 // the output names and the board text. The file and port state are no part of it.
+// Kept as a SHA-256 digest of those texts, not as a copy: a project is some 150 KB,
+// and the tool only ever asks whether two contents are the same.
 struct ConteudoSalvo
 {
-    TProjeto projeto;
-    QString placa;
+    QByteArray resumo;
 
     bool operator==(const ConteudoSalvo &) const = default;
 };
@@ -18,8 +21,7 @@ struct ConteudoSalvo
 // reach the model only at a save) and the board selector's text.
 ConteudoSalvo conteudoDaJanela(const TProjeto &projeto, const ControlesPrincipal &ui);
 
-// The same, written into `salvo` in place: a project is large (some 150 KB), and
-// this makes no copy of it on the way.
+// The same, written into `salvo`.
 void guardarConteudoDaJanela(ConteudoSalvo &salvo, const TProjeto &projeto, const ControlesPrincipal &ui);
 
 // What a load has just read: the model as it stands and the board text of the file.
