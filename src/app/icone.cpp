@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIconEngine>
+#include <QImage>
+#include <QPixmap>
 #include <QtEndian>
 
 #include <utility>
@@ -38,6 +40,15 @@ public:
 
     QPixmap pixmap(const QSize &tamanho, QIcon::Mode modo, QIcon::State estado) override
     {
+        // A window asks for each of the files' pictures once, when it is made (under X
+        // it hands them all to the server): such a picture is read from its file and
+        // not kept. Kept, the seven would weigh some 350 KB for the rest of the run.
+        if (m_carregado.isNull() && modo == QIcon::Normal && estado == QIcon::Off) {
+            for (const auto &[arquivo, tamanhoDoArquivo] : m_arquivos) {
+                if (tamanhoDoArquivo == tamanho)
+                    return QPixmap::fromImage(QImage(arquivo));
+            }
+        }
         return carregado().pixmap(tamanho, modo, estado);
     }
     void paint(QPainter *pintor, const QRect &lugar, QIcon::Mode modo, QIcon::State estado) override
