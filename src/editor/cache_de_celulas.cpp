@@ -88,11 +88,16 @@ FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto, bool transpar
         // A copy leaves behind the engine of the painter that painted on the image.
         return imagem.copy();
     };
+    const bool semFundoGuardado = m_fundo.isNull();
     auto nova = std::make_shared<Figura>();
     nova->opaca = pintar(celula.palette().color(QPalette::Window));
     if (transparente)
         nova->transparente = pintar(Qt::transparent);
     m_figuras.insert(texto, nova);
+    // Most states show one text (a column of boxes that all read "NP"): the control
+    // without its text is kept from a state's second picture on, not for its first.
+    if (semFundoGuardado && m_figuras.size() == 1)
+        m_fundo = {};
     return nova;
 }
 
