@@ -8,16 +8,38 @@
 #include "download/porta_serial_qt.h"
 #include "download/relogio_do_sistema.h"
 #include "download/stream.h"
+#include "plataforma/plataforma.h"
 
 #include <QTest>
 
 #include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <ctime>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using std::chrono::steady_clock;
 
 namespace {
+
+// The processor time of the calling thread, counted by the system in its own ticks.
+std::chrono::nanoseconds processadorDaThread()
+{
+#ifdef Q_OS_WIN
+    FILETIME criacao, fim, nucleo, usuario;
+    ::GetThreadTimes(::GetCurrentThread(), &criacao, &fim, &nucleo, &usuario);
+    const auto cem = [](FILETIME f) { return (qint64(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
+    return std::chrono::nanoseconds((cem(nucleo) + cem(usuario)) * 100);
+#else
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+#endif
+}
 
 // The real port, with the moment each write began and returned.
 class PortaCronometrada : public PortaSerial
@@ -66,6 +88,7 @@ class TstEnvioPausas : public QObject
 private slots:
     void relogioNuncaAdianta_data();
     void relogioNuncaAdianta();
+    void temporizadorDormeSemOProcessador();
     void cadaPausaDuraUmMilissegundo();
 };
 
@@ -94,6 +117,24 @@ void TstEnvioPausas::relogioNuncaAdianta()
         QVERIFY2(retorno >= instante,
                  qPrintable(u"vez %1: %2 ns antes"_s.arg(i).arg((instante - retorno).count())));
     }
+}
+
+// A sleep that returned at once would still end each pause on time (the clock waits
+// out the rest on the processor), and the send would burn a core. A long one shows
+// it, whatever the system's tick: a sleeping thread is charged a tick or two at most,
+// one that spins half its time even on a loaded machine.
+void TstEnvioPausas::temporizadorDormeSemOProcessador()
+{
+    constexpr auto Sono = 250ms;
+    plataforma::Temporizador temporizador;
+    const auto processador0 = processadorDaThread();
+    const auto inicio = steady_clock::now();
+    temporizador.dormirAte(inicio + Sono);
+    const auto dormiu = steady_clock::now() - inicio;
+    const auto gasto = processadorDaThread() - processador0;
+    // Up to a timer tick (15.6 ms) early where there is no high-resolution timer.
+    QVERIFY2(dormiu >= Sono - 16ms, qPrintable(u"dormiu %1 us"_s.arg(dormiu.count() / 1000)));
+    QVERIFY2(gasto < Sono / 2, qPrintable(u"%1 us no processador"_s.arg(gasto.count() / 1000)));
 }
 
 void TstEnvioPausas::cadaPausaDuraUmMilissegundo()
