@@ -88,7 +88,7 @@ void ComandosArquivo::carregar()
 
 void ComandosArquivo::marcarComoSalvo()
 {
-    guardarConteudoDaJanela(m_salvo, m_projeto, m_ui);
+    m_salvo = conteudoDaJanela(m_projeto, m_ui);
 }
 
 bool ComandosArquivo::haAlteracoes() const

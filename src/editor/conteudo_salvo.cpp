@@ -53,8 +53,3 @@ ConteudoSalvo conteudoDoModelo(const TProjeto &projeto, const QString &placa)
 {
     return conteudo(projeto, [&projeto](int j) { return projeto.NomeSaida[j]; }, placa);
 }
-
-void guardarConteudoDaJanela(ConteudoSalvo &salvo, const TProjeto &projeto, const ControlesPrincipal &ui)
-{
-    salvo = conteudoDaJanela(projeto, ui);
-}

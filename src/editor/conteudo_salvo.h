@@ -21,8 +21,5 @@ struct ConteudoSalvo
 // reach the model only at a save) and the board selector's text.
 ConteudoSalvo conteudoDaJanela(const TProjeto &projeto, const ControlesPrincipal &ui);
 
-// The same, written into `salvo`.
-void guardarConteudoDaJanela(ConteudoSalvo &salvo, const TProjeto &projeto, const ControlesPrincipal &ui);
-
 // What a load has just read: the model as it stands and the board text of the file.
 ConteudoSalvo conteudoDoModelo(const TProjeto &projeto, const QString &placa);
