@@ -585,7 +585,10 @@ void TstLayout::vizinhoNaoMudaComOFoco()
 // The panels lay again only the pixels that changed in what the window shows: after
 // every refresh the screen holds what drawing the whole window afresh gives.
 // Steps: "entrada N" picks input N, "foco NOME" gives a box the focus, "fora" gives
-// it to the send button, "valor N TEXTO" sets output N's value of the input shown.
+// it to the send button, "valor N TEXTO" sets output N's value of the input shown,
+// "bloquear"/"liberar" disable and enable what a send disables, "capturar N" picks
+// input N and draws the upper half of the first block elsewhere before the window
+// paints, "reabrir" hides the window and shows it again.
 void TstLayout::telaIgualAoDesenhoCompleto_data()
 {
     QTest::addColumn<QString>("estilo");
@@ -603,6 +606,13 @@ void TstLayout::telaIgualAoDesenhoCompleto_data()
         QTest::addRow("%s caixas do topo", estilo)
             << e << QStringList{u"foco cmbModoEntrada"_s, u"fora"_s, u"entrada 2"_s, u"foco cmbTipoEntrada"_s, u"fora"_s,
                                 u"entrada 3"_s, u"foco cmbPlaca"_s, u"fora"_s, u"texto cmbPlaca 5"_s};
+        QTest::addRow("%s envio bloqueia e libera", estilo)
+            << e << QStringList{u"bloquear"_s, u"entrada 2"_s, u"liberar"_s, u"entrada 3"_s, u"bloquear"_s, u"liberar"_s};
+        // Cells drawn into another picture between a change and the window's paint.
+        QTest::addRow("%s desenho fora da tela", estilo)
+            << e << QStringList{u"capturar 2"_s, u"entrada 3"_s, u"capturar 1"_s, u"capturar 2"_s};
+        QTest::addRow("%s janela reaberta", estilo)
+            << e << QStringList{u"entrada 2"_s, u"reabrir"_s, u"entrada 3"_s, u"reabrir"_s, u"entrada 1"_s};
     }
 }
 
@@ -646,6 +656,18 @@ void TstLayout::telaIgualAoDesenhoCompleto()
             w->definirTexto(p[2]);
         } else if (p[0] == u"fora") {
             j.c().btnOK->setFocus(Qt::OtherFocusReason);
+        } else if (p[0] == u"bloquear" || p[0] == u"liberar") {
+            for (QWidget *w : j.c().bloqueadosNoEnvio())
+                w->setEnabled(p[0] == u"liberar");
+        } else if (p[0] == u"capturar") {
+            j.c().cmbOpcoes->definirTexto(p[1]);
+            janela.atualizarEntrada();
+            QVERIFY(!janela.grab(QRect(0, 112, 338, 200)).isNull());
+        } else if (p[0] == u"reabrir") {
+            janela.hide();
+            QCoreApplication::processEvents();
+            janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
         } else {
             j.projeto().Saida[conversao::paraInteiro(j.c().cmbOpcoes->texto())][p[1].toInt()] = p[2];
             janela.atualizarEntrada();

@@ -44,6 +44,31 @@ size_t qHash(const Descricao &d, size_t semente = 0)
     return h;
 }
 
+quint64 novoIdDeFundo()
+{
+    static quint64 ultimo = 0;
+    return ++ultimo;
+}
+
+// The smallest rectangle outside which the two images (of one size) are equal.
+QRect diferenca(const QImage &a, const QImage &b)
+{
+    int esquerda = a.width(), direita = -1, topo = a.height(), base = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *la = reinterpret_cast<const quint32 *>(a.constScanLine(y));
+        const auto *lb = reinterpret_cast<const quint32 *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (la[x] == lb[x])
+                continue;
+            esquerda = qMin(esquerda, x);
+            direita = qMax(direita, x);
+            topo = qMin(topo, y);
+            base = y;
+        }
+    }
+    return direita < 0 ? QRect() : QRect(QPoint(esquerda, topo), QPoint(direita, base));
+}
+
 } // namespace
 
 size_t qHash(const Estado &e, size_t semente)
@@ -64,6 +89,8 @@ Aparencia aparenciaDe(const QWidget &w, const void *estilo)
     return nova;
 }
 
+Gaveta::Gaveta(const Estado &estado) : m_estado(estado), m_idDoFundo(novoIdDeFundo()) {}
+
 FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto, bool transparente)
 {
     if (const auto it = m_figuras.constFind(texto);
@@ -74,7 +101,7 @@ FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto, bool transpar
     // Each image is painted as the widget paints itself: on the window's colour (text
     // laid on a transparent image and then on the colour comes out a shade off), and
     // as drawn, on nothing.
-    const auto pintar = [&](const QColor &sob) {
+    const auto pintar = [&](const QColor &sob, bool comTexto) {
         QImage imagem(m_estado.tamanho * m_estado.razao, QImage::Format_ARGB32_Premultiplied);
         imagem.setDevicePixelRatio(m_estado.razao);
         imagem.fill(sob);
@@ -83,16 +110,20 @@ FiguraGuardada Gaveta::obter(Celula &celula, const QString &texto, bool transpar
             if (celula.temFundo())
                 pintor.drawImage(0, 0, fundo(celula));
             pintor.setFont(celula.font());
-            celula.desenharTexto(pintor);
+            if (comTexto)
+                celula.desenharTexto(pintor);
         }
         // A copy leaves behind the engine of the painter that painted on the image.
         return imagem.copy();
     };
     const bool semFundoGuardado = m_fundo.isNull();
     auto nova = std::make_shared<Figura>();
-    nova->opaca = pintar(celula.palette().color(QPalette::Window));
+    const QColor janela = celula.palette().color(QPalette::Window);
+    nova->opaca = pintar(janela, true);
+    nova->texto = diferenca(nova->opaca, pintar(janela, false));
+    nova->fundo = m_idDoFundo;
     if (transparente)
-        nova->transparente = pintar(Qt::transparent);
+        nova->transparente = pintar(Qt::transparent, true);
     m_figuras.insert(texto, nova);
     // Most states show one text (a column of boxes that all read "NP"): the control
     // without its text is kept from a state's second picture on, not for its first.
@@ -122,6 +153,7 @@ const QImage &Gaveta::fundo(Celula &celula)
 
 void Gaveta::esvaziar()
 {
+    m_idDoFundo = novoIdDeFundo();
     m_fundo = {};
     m_figuras.clear();
 }

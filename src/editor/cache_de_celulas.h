@@ -47,6 +47,11 @@ struct Figura
 {
     QImage opaca;
     QImage transparente; // null unless asked for
+    // Where, in the opaque picture's pixels, it differs from the same control drawn
+    // without its text: two pictures of one `fundo` differ only inside their two
+    // rectangles, so a cell that changes its text has only those pixels to lay again.
+    QRect texto;
+    quint64 fundo = 0; // the drawing without text: one per drawer, until it is emptied
 };
 using FiguraGuardada = std::shared_ptr<const Figura>;
 
@@ -55,7 +60,7 @@ using FiguraGuardada = std::shared_ptr<const Figura>;
 class Gaveta
 {
 public:
-    explicit Gaveta(const Estado &estado) : m_estado(estado) {}
+    explicit Gaveta(const Estado &estado);
 
     // The picture of `celula` for `texto`, drawn by the cell when it is not kept yet
     // (or, `transparente` asked for, kept without it).
@@ -66,6 +71,7 @@ public:
 
 private:
     Estado m_estado;
+    quint64 m_idDoFundo;
     QImage m_fundo;
     QHash<QString, FiguraGuardada> m_figuras;
 };

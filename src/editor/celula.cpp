@@ -80,6 +80,7 @@ void Celula::mudouEstado()
 void Celula::repintar()
 {
     m_figuraValida = false;
+    m_versao = m_versao == UINT32_MAX ? 1 : m_versao + 1;
     if (m_painel && !updatesEnabled())
         m_painel->celulaMudou(*this);
     else

@@ -32,6 +32,9 @@ public:
     bool desenhadaAoPintar() const { return temFigura() && !guardaFiguras(); }
     // Draws such a cell with `pintor` (in the cell's parent's coordinates).
     void desenharAoPintar(QPainter &pintor);
+    // Changes each time the cell's pixels may have changed (never 0): a panel that
+    // painted the cell at one version need not paint it again while it holds.
+    quint32 versao() const { return m_versao; }
 
 protected:
     explicit Celula(QWidget *parent);
@@ -78,6 +81,7 @@ private:
     cacheDeCelulas::FiguraGuardada m_figura;
     cacheDeCelulas::FiguraGuardada m_semFoco; // while the real widget shows
     bool m_figuraValida = false;
+    quint32 m_versao = 1;
     std::optional<cacheDeCelulas::Aparencia> m_aparencia; // for m_estiloDaAparencia
     const void *m_estiloDaAparencia = nullptr;
     cacheDeCelulas::Gaveta *m_gaveta = nullptr; // the pictures of the cell's state

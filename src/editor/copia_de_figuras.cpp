@@ -69,6 +69,18 @@ void CopiaDeFiguras::desenharParte(const cacheDeCelulas::Figura &figura, const Q
     }
 }
 
+void CopiaDeFiguras::desenharParte(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &parte)
+{
+    if (!m_bits || figura.opaca.devicePixelRatio() != 1) {
+        desenharParte(figura, onde, QRegion(parte));
+        return;
+    }
+    const QPoint origem = onde + m_deslocamento;
+    const QRect alvo = parte.translated(origem) & m_imagem;
+    for (const QRect &r : m_recorte)
+        copiarLinhas(figura, origem, QRegion(), alvo & r);
+}
+
 void CopiaDeFiguras::copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &origem, const QRegion &sobre,
                                   const QRect &recorte)
 {

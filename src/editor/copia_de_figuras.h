@@ -23,6 +23,21 @@ public:
 
     // Only the part `parte` (in the picture's coordinates) of the opaque picture.
     void desenharParte(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &parte);
+    void desenharParte(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRect &parte);
+
+    // Where the pixels go when they are copied by hand: the image's memory and layout
+    // and where the painter's origin lies in it. Two paints with the same place wrote
+    // into the same pixels. Null when the painter draws the pictures.
+    struct Lugar
+    {
+        const uchar *bits = nullptr;
+        qsizetype bytesPorLinha = 0;
+        QRect imagem;
+        QPoint deslocamento;
+
+        bool operator==(const Lugar &) const = default;
+    };
+    Lugar lugar() const { return {m_bits, m_bytesPorLinha, m_imagem, m_deslocamento}; }
 
 private:
     void copiarLinhas(const cacheDeCelulas::Figura &figura, const QPoint &origem, const QRegion &sobre,

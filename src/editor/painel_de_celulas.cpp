@@ -1,7 +1,6 @@
 #include "painel_de_celulas.h"
 
 #include "celula.h"
-#include "copia_de_figuras.h"
 
 #include <QChildEvent>
 #include <QPaintEvent>
@@ -55,36 +54,111 @@ void PainelDeCelulas::childEvent(QChildEvent *evento)
     QWidget::childEvent(evento);
 }
 
+void PainelDeCelulas::changeEvent(QEvent *evento)
+{
+    switch (evento->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+        // The colour between the cells may have changed.
+        m_pintarTudo = true;
+        update();
+        break;
+    case QEvent::ActivationChange:
+        // The colour group changed; Qt repaints what shows another colour.
+        m_pintarTudo = true;
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(evento);
+}
+
 void PainelDeCelulas::calcularArranjo()
 {
-    m_sobrepostas.clear();
-    m_cobertas.clear();
-    m_cobertura = {};
-    QList<const Celula *> anteriores;
+    m_celulas.clear();
+    QRegion cobertura;
+    std::vector<std::pair<int, int>> sobreposicoes;
+    m_outros.clear();
     for (QObject *filho : children()) {
-        const auto *celula = qobject_cast<const Celula *>(filho);
-        if (!celula || celula->isHidden())
+        auto *celula = qobject_cast<Celula *>(filho);
+        if (!celula) {
+            if (filho->isWidgetType())
+                m_outros.append(static_cast<QWidget *>(filho));
             continue;
-        QRegion sob;
-        for (const Celula *a : std::as_const(anteriores)) {
-            const QRect comum = a->geometry() & celula->geometry();
+        }
+        if (celula->isHidden())
+            continue;
+        NaOrdem nova;
+        nova.celula = celula;
+        for (NaOrdem &a : m_celulas) {
+            const QRect comum = a.celula->geometry() & celula->geometry();
             if (comum.isEmpty())
                 continue;
-            sob += comum;
-            m_cobertas[a] += comum.translated(-a->pos());
+            nova.sobre += comum.translated(-celula->pos());
+            a.coberta += comum.translated(-a.celula->pos());
+            sobreposicoes.emplace_back(int(&a - m_celulas.data()), int(m_celulas.size()));
         }
-        if (!sob.isEmpty())
-            m_sobrepostas.insert(celula, sob.translated(-celula->pos()));
-        anteriores << celula;
-        m_cobertura += celula->geometry();
+        m_celulas.push_back(std::move(nova));
+        cobertura += celula->geometry();
     }
-    m_entreCelulas = QRegion(rect()) - m_cobertura;
+    agrupar(sobreposicoes);
+    m_entreCelulas = QRegion(rect()) - cobertura;
     m_arranjoValido = true;
+    // Cells may have moved, shown or hidden: what the pixels hold is no longer known.
+    m_pintarTudo = true;
+}
+
+void PainelDeCelulas::agrupar(const std::vector<std::pair<int, int>> &sobreposicoes)
+{
+    std::vector<int> raiz(m_celulas.size());
+    for (std::size_t i = 0; i < raiz.size(); ++i)
+        raiz[i] = int(i);
+    const auto achar = [&raiz](int i) {
+        while (raiz[i] != i)
+            i = raiz[i] = raiz[raiz[i]];
+        return i;
+    };
+    for (const auto &[a, b] : sobreposicoes)
+        raiz[achar(b)] = achar(a);
+    std::vector<int> numero(m_celulas.size(), -1);
+    m_grupos = 0;
+    for (const auto &[a, b] : sobreposicoes) {
+        for (int i : {a, b}) {
+            int &n = numero[achar(i)];
+            if (n < 0)
+                n = m_grupos++;
+            m_celulas[i].grupo = n;
+        }
+    }
+}
+
+void PainelDeCelulas::esquecerPintura()
+{
+    for (NaOrdem &c : m_celulas)
+        c.versao = 0;
+}
+
+void PainelDeCelulas::lembrar(NaOrdem &c, const cacheDeCelulas::Figura *f, bool inteira)
+{
+    const quint32 versao = c.celula->versao();
+    if (!inteira) {
+        // Partly painted: what is there is known only if it did not change.
+        if (c.versao != versao)
+            c.versao = 0;
+        return;
+    }
+    const bool conhecida = f || c.celula->desenhadaAoPintar();
+    c.versao = conhecida ? versao : 0;
+    c.fundo = f ? f->fundo : 0;
+    c.texto = f ? f->texto : QRect();
 }
 
 void PainelDeCelulas::paintEvent(QPaintEvent *evento)
 {
     const QRect area = evento->rect();
+    // Whether Qt paints just what this panel asked for since its last paint.
+    const bool soOPedido = !m_pedido.isEmpty() && m_pedido != rect() && evento->region() == QRegion(m_pedido);
     if (area.contains(m_sujo)) {
         m_sujo = {};
         m_pedido = {};
@@ -96,36 +170,103 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
     if (!m_arranjoValido)
         calcularArranjo();
     QPainter pintor(this);
+    CopiaDeFiguras copia(pintor);
+    const CopiaDeFiguras::Lugar lugar = copia.lugar();
+    if (!(lugar == m_lugar)) {
+        esquecerPintura();
+        m_lugar = lugar;
+    }
+    // Only the panel writes the pixels between its cells, and each cell's pixels
+    // change only with its version: when nothing else asked for this paint and the
+    // pixels are those of the panel's last paint, what did not change is still there.
+    pintar(pintor, copia, area, !soOPedido || !lugar.bits || m_pintarTudo);
+    m_pintarTudo = false;
+}
+
+PainelDeCelulas::Acao PainelDeCelulas::acaoPara(const NaOrdem &c, const cacheDeCelulas::Figura *f, QRect &texto)
+{
+    const Celula &celula = *c.celula;
+    const bool real = !f && !celula.desenhadaAoPintar();
+    // A real widget is painted by Qt over what lies under it, each time.
+    if (real || c.versao == 0)
+        return Acao::Inteira;
+    if (c.versao == celula.versao())
+        return Acao::Nada;
+    if (!f || !c.fundo || c.fundo != f->fundo || f->opaca.devicePixelRatio() != 1)
+        return Acao::Inteira;
+    // Only the old text's and the new text's pixels differ, unless they reach where
+    // the cell overlaps others.
+    texto = c.texto | f->texto;
+    return c.sobre.intersects(texto) || c.coberta.intersects(texto) ? Acao::Inteira : Acao::Texto;
+}
+
+QRegion PainelDeCelulas::sobOsOutros(const QRect &area) const
+{
+    QRegion sob;
+    for (const QWidget *w : m_outros) {
+        if (!w->isHidden())
+            sob += w->geometry() & area;
+    }
+    return sob;
+}
+
+void PainelDeCelulas::pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRect &area, bool tudo)
+{
+    struct Passo
+    {
+        NaOrdem *celula;
+        const cacheDeCelulas::Figura *figura;
+        Acao acao;
+        QRect texto;
+    };
+    QVarLengthArray<Passo, 128> passos;
+    QVarLengthArray<bool, 64> refazer(m_grupos);
+    std::fill(refazer.begin(), refazer.end(), tudo);
+    const QRegion outros = tudo ? QRegion() : sobOsOutros(area);
+    for (NaOrdem &c : m_celulas) {
+        if (!c.celula->geometry().intersects(area))
+            continue;
+        Passo p{&c, c.celula->figura(!c.sobre.isEmpty()), Acao::Inteira, {}};
+        if (!tudo && !outros.intersects(c.celula->geometry()))
+            p.acao = acaoPara(c, p.figura, p.texto);
+        if (p.acao == Acao::Inteira && c.grupo >= 0)
+            refazer[c.grupo] = true;
+        passos.append(p);
+    }
+    const auto inteira = [&refazer](const Passo &p) {
+        return p.acao == Acao::Inteira || (p.celula->grupo >= 0 && refazer[p.celula->grupo]);
+    };
     // Every pixel of a picture is written, copied or laid over the pictures before it;
     // the window's colour goes between them and under the cells whose real widget
     // shows (its corners show what lies under it).
-    QRegion fundo = m_entreCelulas.intersected(area);
-    QVarLengthArray<std::pair<Celula *, const cacheDeCelulas::Figura *>, 128> celulas;
-    for (QObject *filho : children()) {
-        auto *celula = qobject_cast<Celula *>(filho);
-        if (!celula || celula->isHidden() || !celula->geometry().intersects(area))
-            continue;
-        const auto sobre = m_sobrepostas.constFind(celula);
-        const cacheDeCelulas::Figura *f = celula->figura(sobre != m_sobrepostas.constEnd());
-        if (f || celula->desenhadaAoPintar() || m_cobertas.contains(celula))
-            celulas.append({celula, f});
-        if (!f)
-            fundo += celula->geometry() & area;
+    QRegion fundo = m_entreCelulas.intersected(tudo ? QRegion(area) : outros);
+    for (const Passo &p : passos) {
+        if (!p.figura && inteira(p))
+            fundo += p.celula->celula->geometry() & area;
     }
     const QBrush &janela = palette().window();
     for (const QRect &r : fundo)
         pintor.fillRect(r, janela);
-    CopiaDeFiguras copia(pintor);
-    for (const auto &[celula, f] : celulas) {
-        if (f) {
-            // A cell over cells made before it is laid over them there; the rest is copied.
-            copia.desenhar(*f, celula->pos(), m_sobrepostas.value(celula));
-        } else if (celula->desenhadaAoPintar()) {
-            celula->desenharAoPintar(pintor);
-        } else if (const cacheDeCelulas::Figura *semFoco = celula->figuraSemFoco()) {
-            // A control whose real widget shows: where later cells lie over it, its
-            // picture lies under them, as when it has no focus.
-            copia.desenharParte(*semFoco, celula->pos(), m_cobertas.value(celula));
+    for (const Passo &p : passos) {
+        NaOrdem &c = *p.celula;
+        Celula &celula = *c.celula;
+        if (inteira(p)) {
+            if (p.figura) {
+                // A cell over cells made before it is laid over them there; the rest is copied.
+                copia.desenhar(*p.figura, celula.pos(), c.sobre);
+            } else if (celula.desenhadaAoPintar()) {
+                celula.desenharAoPintar(pintor);
+            } else if (!c.coberta.isEmpty()) {
+                // A control whose real widget shows: where later cells lie over it, its
+                // picture lies under them, as when it has no focus.
+                if (const cacheDeCelulas::Figura *semFoco = celula.figuraSemFoco())
+                    copia.desenharParte(*semFoco, celula.pos(), c.coberta);
+            }
+        } else if (p.acao == Acao::Texto) {
+            copia.desenharParte(*p.figura, celula.pos(), p.texto);
+        } else {
+            continue;
         }
+        lembrar(c, p.figura, area.contains(celula.geometry() & rect()));
     }
 }
