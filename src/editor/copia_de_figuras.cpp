@@ -53,6 +53,21 @@ void CopiaDeFiguras::desenhar(const cacheDeCelulas::Figura &figura, const QPoint
         copiarLinhas(figura, onde + m_deslocamento, sobre, alvo & r);
 }
 
+void CopiaDeFiguras::desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &sobre,
+                              const QRect &dentro)
+{
+    if (!m_bits || figura.opaca.devicePixelRatio() != 1) {
+        m_pintor.save();
+        m_pintor.setClipRect(dentro, Qt::IntersectClip);
+        desenhar(figura, onde, sobre);
+        m_pintor.restore();
+        return;
+    }
+    const QRect alvo = QRect(onde + m_deslocamento, figura.opaca.size()) & m_imagem & dentro.translated(m_deslocamento);
+    for (const QRect &r : m_recorte)
+        copiarLinhas(figura, onde + m_deslocamento, sobre, alvo & r);
+}
+
 void CopiaDeFiguras::desenharParte(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &parte)
 {
     if (!m_bits || figura.opaca.devicePixelRatio() != 1) {

@@ -20,6 +20,8 @@ public:
     // coordinates, is the part that lies over what was painted before and is laid
     // over it (the picture's transparent image); the rest is copied opaque.
     void desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &sobre);
+    // The same, only inside `dentro` (in the painter's coordinates).
+    void desenhar(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &sobre, const QRect &dentro);
 
     // Only the part `parte` (in the picture's coordinates) of the opaque picture.
     void desenharParte(const cacheDeCelulas::Figura &figura, const QPoint &onde, const QRegion &parte);

@@ -212,14 +212,7 @@ QRegion PainelDeCelulas::sobOsOutros(const QRect &area) const
 
 void PainelDeCelulas::pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRect &area, bool tudo)
 {
-    struct Passo
-    {
-        NaOrdem *celula;
-        const cacheDeCelulas::Figura *figura;
-        Acao acao;
-        QRect texto;
-    };
-    QVarLengthArray<Passo, 128> passos;
+    Passos passos;
     QVarLengthArray<bool, 64> refazer(m_grupos);
     std::fill(refazer.begin(), refazer.end(), tudo);
     const QRegion outros = tudo ? QRegion() : sobOsOutros(area);
@@ -229,19 +222,24 @@ void PainelDeCelulas::pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRec
         Passo p{&c, c.celula->figura(!c.sobre.isEmpty()), Acao::Inteira, {}};
         if (!tudo && !outros.intersects(c.celula->geometry()))
             p.acao = acaoPara(c, p.figura, p.texto);
-        if (p.acao == Acao::Inteira && c.grupo >= 0)
-            refazer[c.grupo] = true;
         passos.append(p);
     }
+    // A cell without a picture among overlapping cells is painted in their order, with
+    // all of them.
+    for (const Passo &p : passos) {
+        if (p.acao == Acao::Inteira && p.celula->grupo >= 0 && !refazer[p.celula->grupo]
+            && !(p.figura && sobreposicaoRecomponivel(passos, p)))
+            refazer[p.celula->grupo] = true;
+    }
     const auto inteira = [&refazer](const Passo &p) {
-        return p.acao == Acao::Inteira || (p.celula->grupo >= 0 && refazer[p.celula->grupo]);
+        return p.celula->grupo >= 0 && refazer[p.celula->grupo];
     };
     // Every pixel of a picture is written, copied or laid over the pictures before it;
     // the window's colour goes between them and under the cells whose real widget
     // shows (its corners show what lies under it).
     QRegion fundo = m_entreCelulas.intersected(tudo ? QRegion(area) : outros);
     for (const Passo &p : passos) {
-        if (!p.figura && inteira(p))
+        if (!p.figura && (p.acao == Acao::Inteira || inteira(p)))
             fundo += p.celula->celula->geometry() & area;
     }
     const QBrush &janela = palette().window();
@@ -251,16 +249,13 @@ void PainelDeCelulas::pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRec
         NaOrdem &c = *p.celula;
         Celula &celula = *c.celula;
         if (inteira(p)) {
+            desenharNaOrdem(pintor, copia, p);
+        } else if (p.acao == Acao::Inteira) {
             if (p.figura) {
-                // A cell over cells made before it is laid over them there; the rest is copied.
-                copia.desenhar(*p.figura, celula.pos(), c.sobre);
-            } else if (celula.desenhadaAoPintar()) {
-                celula.desenharAoPintar(pintor);
-            } else if (!c.coberta.isEmpty()) {
-                // A control whose real widget shows: where later cells lie over it, its
-                // picture lies under them, as when it has no focus.
-                if (const cacheDeCelulas::Figura *semFoco = celula.figuraSemFoco())
-                    copia.desenharParte(*semFoco, celula.pos(), c.coberta);
+                copia.desenhar(*p.figura, celula.pos(), QRegion());
+                recomporSobreposicao(copia, passos, p);
+            } else {
+                desenharNaOrdem(pintor, copia, p);
             }
         } else if (p.acao == Acao::Texto) {
             copia.desenharParte(*p.figura, celula.pos(), p.texto);
@@ -268,5 +263,51 @@ void PainelDeCelulas::pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRec
             continue;
         }
         lembrar(c, p.figura, area.contains(celula.geometry() & rect()));
+    }
+}
+
+void PainelDeCelulas::desenharNaOrdem(QPainter &pintor, CopiaDeFiguras &copia, const Passo &p)
+{
+    NaOrdem &c = *p.celula;
+    Celula &celula = *c.celula;
+    if (p.figura) {
+        // A cell over cells made before it is laid over them there; the rest is copied.
+        copia.desenhar(*p.figura, celula.pos(), c.sobre);
+    } else if (celula.desenhadaAoPintar()) {
+        celula.desenharAoPintar(pintor);
+    } else if (!c.coberta.isEmpty()) {
+        // A control whose real widget shows: where later cells lie over it, its
+        // picture lies under them, as when it has no focus.
+        if (const cacheDeCelulas::Figura *semFoco = celula.figuraSemFoco())
+            copia.desenharParte(*semFoco, celula.pos(), c.coberta);
+    }
+}
+
+QRegion PainelDeCelulas::NaOrdem::sobreposicao() const
+{
+    return (sobre + coberta).translated(celula->pos());
+}
+
+bool PainelDeCelulas::sobreposicaoRecomponivel(const Passos &passos, const Passo &p)
+{
+    const QRegion comum = p.celula->sobreposicao();
+    for (const Passo &outro : passos) {
+        if (outro.celula->grupo == p.celula->grupo && !outro.figura && comum.intersects(outro.celula->celula->geometry()))
+            return false;
+    }
+    return true;
+}
+
+void PainelDeCelulas::recomporSobreposicao(CopiaDeFiguras &copia, const Passos &passos,
+                                          const Passo &p)
+{
+    // Where a cell overlaps others, every cell there is laid again in order, the
+    // first one copied: the pixels come out as when the whole group is painted.
+    for (const QRect &r : p.celula->sobreposicao()) {
+        for (const Passo &outro : passos) {
+            const NaOrdem &c = *outro.celula;
+            if (c.grupo == p.celula->grupo && c.celula->geometry().intersects(r))
+                copia.desenhar(*outro.figura, c.celula->pos(), c.sobre, r);
+        }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QRegion>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <vector>
@@ -55,15 +56,29 @@ private:
         quint32 versao = 0;
         quint64 fundo = 0;
         QRect texto;
+
+        // The pixels it shares with other cells, in the panel's coordinates.
+        QRegion sobreposicao() const;
     };
     // What to do with a cell in a paint that lays again only what changed.
     enum class Acao { Nada, Texto, Inteira };
+    struct Passo
+    {
+        NaOrdem *celula;
+        const cacheDeCelulas::Figura *figura;
+        Acao acao;
+        QRect texto; // for Acao::Texto
+    };
+    using Passos = QVarLengthArray<Passo, 128>;
 
     void calcularArranjo();
     void pedirSujo();
     void esquecerPintura();
     void agrupar(const std::vector<std::pair<int, int>> &sobreposicoes);
     void pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRect &area, bool tudo);
+    void desenharNaOrdem(QPainter &pintor, CopiaDeFiguras &copia, const Passo &p);
+    static bool sobreposicaoRecomponivel(const Passos &passos, const Passo &p);
+    static void recomporSobreposicao(CopiaDeFiguras &copia, const Passos &passos, const Passo &p);
     static Acao acaoPara(const NaOrdem &c, const cacheDeCelulas::Figura *f, QRect &texto);
     QRegion sobOsOutros(const QRect &area) const;
     void lembrar(NaOrdem &c, const cacheDeCelulas::Figura *f, bool inteira);
