@@ -30,6 +30,8 @@ public:
     // is drawn by the painter each time: its background from the picture kept for all
     // its texts, then its text.
     bool desenhadaAoPintar() const { return temFigura() && !guardaFiguras(); }
+    // Whether a child widget of its own draws the control just now.
+    bool realAparece() const { return !temFigura(); }
     // Draws such a cell with `pintor` (in the cell's parent's coordinates).
     void desenharAoPintar(QPainter &pintor);
     // Changes each time the cell's pixels may have changed (never 0): a panel that

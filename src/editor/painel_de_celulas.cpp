@@ -157,8 +157,9 @@ void PainelDeCelulas::lembrar(NaOrdem &c, const cacheDeCelulas::Figura *f, bool 
 void PainelDeCelulas::paintEvent(QPaintEvent *evento)
 {
     const QRect area = evento->rect();
-    // Whether Qt paints just what this panel asked for since its last paint.
-    const bool soOPedido = !m_pedido.isEmpty() && m_pedido != rect() && evento->region() == QRegion(m_pedido);
+    if (!m_arranjoValido)
+        calcularArranjo();
+    const bool soOPedido = soOQuePediu(evento->region());
     if (area.contains(m_sujo)) {
         m_sujo = {};
         m_pedido = {};
@@ -167,8 +168,6 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
         // changed outside it is asked for now, to be painted next.
         pedirSujo();
     }
-    if (!m_arranjoValido)
-        calcularArranjo();
     QPainter pintor(this);
     CopiaDeFiguras copia(pintor);
     const CopiaDeFiguras::Lugar lugar = copia.lugar();
@@ -181,6 +180,22 @@ void PainelDeCelulas::paintEvent(QPaintEvent *evento)
     // pixels are those of the panel's last paint, what did not change is still there.
     pintar(pintor, copia, area, !soOPedido || !lugar.bits || m_pintarTudo);
     m_pintarTudo = false;
+}
+
+bool PainelDeCelulas::soOQuePediu(const QRegion &regiao) const
+{
+    if (m_pedido.isEmpty() || m_pedido == rect())
+        return false;
+    if (regiao == QRegion(m_pedido))
+        return true;
+    // Qt also paints under a real widget that changed (the focused box shows the new
+    // input's number): the panel paints under such a widget afresh anyway.
+    QRegion resto = regiao - m_pedido;
+    for (const NaOrdem &c : m_celulas) {
+        if (c.celula->realAparece())
+            resto -= c.celula->geometry();
+    }
+    return resto.isEmpty();
 }
 
 PainelDeCelulas::Acao PainelDeCelulas::acaoPara(const NaOrdem &c, const cacheDeCelulas::Figura *f, QRect &texto)

@@ -81,6 +81,9 @@ private:
     static void recomporSobreposicao(CopiaDeFiguras &copia, const Passos &passos, const Passo &p);
     static Acao acaoPara(const NaOrdem &c, const cacheDeCelulas::Figura *f, QRect &texto);
     QRegion sobOsOutros(const QRect &area) const;
+    // Whether a paint of `regiao` paints only what the panel asked for since its last
+    // paint, and the cells whose real widget shows.
+    bool soOQuePediu(const QRegion &regiao) const;
     void lembrar(NaOrdem &c, const cacheDeCelulas::Figura *f, bool inteira);
 
     QRect m_sujo; // what is to be painted again since the last paint
