@@ -148,8 +148,8 @@ void PainelDeCelulas::lembrar(NaOrdem &c, const cacheDeCelulas::Figura *f, bool 
             c.versao = 0;
         return;
     }
-    const bool conhecida = f || c.celula->desenhadaAoPintar();
-    c.versao = conhecida ? versao : 0;
+    // A real widget's pixels are Qt's.
+    c.versao = c.celula->realAparece() ? 0 : versao;
     c.fundo = f ? f->fundo : 0;
     c.texto = f ? f->texto : QRect();
 }
