@@ -21,6 +21,8 @@ class TstConteudoSalvo : public QObject
 private slots:
     void mudancas_data();
     void mudancas();
+    void textosLongos_data();
+    void textosLongos();
 };
 
 void TstConteudoSalvo::mudancas_data()
@@ -73,6 +75,44 @@ void TstConteudoSalvo::mudancas()
     QCOMPARE(conteudoDoModelo(depois, placaDepois) == conteudoDoModelo(antes, placaAntes), !outro);
     // The same content always gives the same answer.
     QVERIFY(conteudoDoModelo(depois, placaDepois) == conteudoDoModelo(depois, placaDepois));
+}
+
+// Long texts (many times a buffer of the digest's input) that differ in one letter,
+// or only in where one text ends and the next begins, are other contents.
+void TstConteudoSalvo::textosLongos_data()
+{
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<int>("posicao");
+
+    QTest::newRow("primeira letra") << 5000 << 0;
+    QTest::newRow("no meio") << 5000 << 2500;
+    QTest::newRow("última letra") << 5000 << 4999;
+    QTest::newRow("antes de 4096 bytes") << 5000 << 2047;
+    QTest::newRow("depois de 4096 bytes") << 5000 << 2048;
+    QTest::newRow("tamanho de dois bytes") << 200 << 199;
+    QTest::newRow("tamanho de três bytes") << 20000 << 19999;
+}
+
+void TstConteudoSalvo::textosLongos()
+{
+    QFETCH(int, tamanho);
+    QFETCH(int, posicao);
+    TProjeto antes = projetoNovo();
+    antes.NomeLocal[1] = QString(tamanho, u'x');
+    antes.NomeLocal[2] = QString(tamanho, u'y');
+    TProjeto depois = antes;
+    depois.NomeLocal[2][posicao] = u'z';
+    QVERIFY(!(conteudoDoModelo(depois, u"1"_s) == conteudoDoModelo(antes, u"1"_s)));
+
+    // One letter moved from the end of a long text to the start of the next.
+    TProjeto movida = antes;
+    movida.NomeLocal[1].chop(1);
+    movida.NomeLocal[2].prepend(u'x');
+    QVERIFY(!(conteudoDoModelo(movida, u"1"_s) == conteudoDoModelo(antes, u"1"_s)));
+
+    TProjeto igual = antes;
+    igual.NomeLocal[2] = QString(tamanho, u'y');
+    QVERIFY(conteudoDoModelo(igual, u"1"_s) == conteudoDoModelo(antes, u"1"_s));
 }
 
 QTEST_GUILESS_MAIN(TstConteudoSalvo)

@@ -8,7 +8,7 @@ struct ControlesPrincipal;
 
 // Everything a save writes: the project's cells and per-input and per-output texts,
 // the output names and the board text. The file and port state are no part of it.
-// Kept as a SHA-256 digest of those texts, not as a copy: a project is some 150 KB,
+// Kept as a BLAKE2b-256 digest of those texts, not as a copy: a project is some 150 KB,
 // and the tool only ever asks whether two contents are the same.
 struct ConteudoSalvo
 {
