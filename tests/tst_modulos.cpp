@@ -2,6 +2,7 @@
 #include "widgets.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
 
     void abreSemBloquearECarregaOsModulos();
+    void controlesCriadosAoAbrir();
     void confirmarTipoNovo();
     void confirmarSemMudanca_data();
     void confirmarSemMudanca();
@@ -68,6 +70,45 @@ void TstModulos::abreSemBloquearECarregaOsModulos()
     // The main window goes on taking edits while the module window is open.
     QVERIFY(escolher(m_j->c().cmbHoras[1], u"1"_s));
     QCOMPARE(p().Horas[1][1], u"1");
+}
+
+// The window builds its controls when first shown: each is then there under its
+// name, shown, with the project's module type (marked when no list offers it), and
+// a second showing builds nothing more.
+void TstModulos::controlesCriadosAoAbrir()
+{
+    TForm1 &janela = m_j->janelas->Form1;
+    QVERIFY(janela.findChildren<QWidget *>().isEmpty());
+    p().Modulo[12] = u"LED"_s;
+    p().Modulo[13] = u"xyz"_s;
+    QTest::mouseClick(m_j->c().Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+
+    struct Esperado
+    {
+        int saida;
+        const char16_t *modulo;
+        const char16_t *rotulo;
+        bool marcada;
+    };
+    for (const Esperado &e : {Esperado{1, u"Rele", u"Saida 1:", false}, Esperado{12, u"LED", u"Saida 12:", false},
+                              Esperado{13, u"xyz", u"Saida 13:", true}, Esperado{35, u"Rele", u"Saida 35:", false}}) {
+        auto *caixa = janela.findChild<CaixaCombinacao *>(u"cmbModulo%1"_s.arg(e.saida));
+        QVERIFY2(caixa, qPrintable(QString::number(e.saida)));
+        QVERIFY(caixa->isVisible());
+        QCOMPARE(caixa->texto(), QString::fromUtf16(e.modulo));
+        QCOMPARE(caixa->foraDaLista(), e.marcada);
+        auto *rotulo = janela.findChild<QLabel *>(u"lblSaida%1"_s.arg(e.saida));
+        QVERIFY2(rotulo, qPrintable(QString::number(e.saida)));
+        QVERIFY(rotulo->isVisible());
+        QCOMPARE(rotulo->text(), QString::fromUtf16(e.rotulo));
+    }
+    QVERIFY(janela.findChild<QPushButton *>(u"btnSair"_s)->isVisible());
+
+    const QList<QWidget *> controles = janela.findChildren<QWidget *>();
+    janela.hide();
+    QVERIFY(abrir());
+    QCOMPARE(janela.findChildren<QWidget *>(), controles);
 }
 
 void TstModulos::confirmarTipoNovo()

@@ -40,11 +40,26 @@ TForm1::TForm1(TProjeto &projeto, Interacao &interacao, QWidget *parent)
     resize(AreaCliente);
     // Closing this window never ends the program; the main window's closing does.
     setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+const Vetor35<CaixaCombinacao *> &TForm1::cmbModulo()
+{
     criarControles();
+    return m_cmbModulo;
+}
+
+void TForm1::setVisible(bool visivel)
+{
+    // Before Qt shows the children and sends the show event that fills the boxes.
+    if (visivel)
+        criarControles();
+    QWidget::setVisible(visivel);
 }
 
 void TForm1::criarControles()
 {
+    if (std::exchange(m_controlesCriados, true))
+        return;
     for (int n : indices35()) {
         const Coluna &c = colunas[(n - 1) / PorColuna];
         const int topo = 16 + 32 * ((n - 1) % PorColuna);

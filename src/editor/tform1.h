@@ -13,7 +13,8 @@ class QPushButton;
 
 // The module configuration window: the module type of each output. Its boxes are a
 // working copy; only "Salvar e Fechar Janela" writes them into Modulo. Created with
-// the main window as its parent, it stays above it without blocking it.
+// the main window as its parent, it stays above it without blocking it. Hidden at
+// start-up, it builds its controls when it is first shown or asked for its boxes.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -24,7 +25,10 @@ public:
     // Shows the window without blocking, or brings it to the front if already shown.
     void abrir();
 
-    const Vetor35<CaixaCombinacao *> &cmbModulo() const { return m_cmbModulo; }
+    // The module boxes, built (with the rest of the window's controls) if not yet.
+    const Vetor35<CaixaCombinacao *> &cmbModulo();
+
+    void setVisible(bool visivel) override;
 
     // Where the boxes' tooltips take the output names from (the main window's name
     // fields), asked each time a tooltip is shown.
@@ -42,6 +46,7 @@ private:
     void FormShow(); // each showing: the boxes take the project's module types
     void btnSairClick();
     void criarControles();
+    bool m_controlesCriados = false;
 
     TProjeto &m_projeto;
     RelatorioErro m_relatorio;

@@ -29,7 +29,12 @@ struct JanelaAberta
 
     TProjeto &projeto() { return janelas->projeto; }
     ControlesPrincipal &c() { return janelas->formComboBox.controles(); }
-    TForm1 &form1() { return janelas->Form1; }
+    // The module window with its controls, which it otherwise builds when first shown.
+    TForm1 &form1()
+    {
+        janelas->Form1.cmbModulo();
+        return janelas->Form1;
+    }
 
     InteracaoFalsa ui;
     std::unique_ptr<Janelas> janelas;
