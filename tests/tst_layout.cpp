@@ -240,6 +240,8 @@ private slots:
     void cabemQuatroCaracteres_data();
     void cabemQuatroCaracteres();
     void rotuloDaPlacaMostraOsDoisPontos();
+    void aparenciaNovaDeCadaCelula_data();
+    void aparenciaNovaDeCadaCelula();
 
 private:
     std::unique_ptr<JanelaAberta> m_j;
@@ -790,6 +792,56 @@ void TstLayout::rotuloDaPlacaMostraOsDoisPontos()
     rotulo->hide();
     semDoisPontos->show();
     QVERIFY(vista(semDoisPontos) != comDoisPontos);
+}
+
+// Boxes that looked alike and are given another palette or font, one after the
+// other, each show the new look, whichever is drawn first; a box left alone keeps
+// the old one.
+void TstLayout::aparenciaNovaDeCadaCelula_data()
+{
+    QTest::addColumn<bool>("paleta");
+    QTest::newRow("paleta") << true;
+    QTest::newRow("fonte") << false;
+}
+
+void TstLayout::aparenciaNovaDeCadaCelula()
+{
+    QFETCH(bool, paleta);
+    QWidget janela;
+    janela.resize(200, 40);
+    CaixaCombinacao *caixas[3];
+    for (int i = 0; i < 3; ++i) {
+        caixas[i] = new CaixaCombinacao(&janela);
+        caixas[i]->setGeometry(8 + 50 * i, 8, 41, 21);
+        caixas[i]->definirTexto(u"0"_s);
+    }
+    auto imagem = [](CaixaCombinacao *c) {
+        const cacheDeCelulas::Figura *f = c->figura();
+        return f ? f->opaca : QImage();
+    };
+    const QImage antes = imagem(caixas[0]);
+    QVERIFY(!antes.isNull());
+    QCOMPARE(imagem(caixas[1]), antes);
+    QCOMPARE(imagem(caixas[2]), antes);
+
+    for (CaixaCombinacao *c : {caixas[0], caixas[1]}) {
+        if (paleta) {
+            QPalette p = c->palette();
+            p.setColor(QPalette::Base, Qt::yellow);
+            p.setColor(QPalette::Text, Qt::blue);
+            p.setColor(QPalette::Button, Qt::green);
+            c->setPalette(p);
+        } else {
+            QFont f = c->font();
+            f.setPixelSize(f.pixelSize() > 0 ? f.pixelSize() + 5 : 18);
+            c->setFont(f);
+        }
+    }
+    // The second box first: the first was drawn with the old look.
+    const QImage depois = imagem(caixas[1]);
+    QVERIFY(depois != antes);
+    QCOMPARE(imagem(caixas[0]), depois);
+    QCOMPARE(imagem(caixas[2]), antes);
 }
 
 QTEST_MAIN(TstLayout)

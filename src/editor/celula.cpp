@@ -4,6 +4,36 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+// The appearances last worked out, each with the cell it was worked out for: cells
+// side by side mostly have equal palettes and fonts, and comparing those with a few
+// cells costs a fraction of aparenciaDe()'s key (the palette's colours and the
+// font's description). An entry holds while its cell lives with that appearance;
+// a cell resets its own when its palette, font or style changes.
+struct AparenciaConhecida
+{
+    QPointer<const QWidget> celula;
+    const void *estilo = nullptr;
+    cacheDeCelulas::Aparencia aparencia = -1;
+};
+
+std::array<AparenciaConhecida, 4> &conhecidas()
+{
+    static std::array<AparenciaConhecida, 4> lista;
+    return lista;
+}
+
+bool mesmaAparencia(const QWidget &a, const QWidget &b)
+{
+    return (a.palette().isCopyOf(b.palette()) || a.palette() == b.palette()) && a.font() == b.font();
+}
+
+} // namespace
 
 Celula::Celula(QWidget *parent) : QWidget(parent), m_painel(qobject_cast<PainelDeCelulas *>(parent))
 {
@@ -26,13 +56,28 @@ cacheDeCelulas::Gaveta &Celula::gaveta()
     if (!m_gaveta) {
         const QStyle *estilo = estiloDaFigura();
         if (!m_aparencia || m_estiloDaAparencia != estilo) {
-            m_aparencia = cacheDeCelulas::aparenciaDe(*this, estilo);
+            m_aparencia = aparenciaPara(estilo);
             m_estiloDaAparencia = estilo;
         }
         m_gaveta = &cacheDeCelulas::gavetaDe({tipoDaFigura(), size(), int(palette().currentColorGroup()),
                                               destaqueDaFigura(), *m_aparencia, devicePixelRatioF()});
     }
     return *m_gaveta;
+}
+
+cacheDeCelulas::Aparencia Celula::aparenciaPara(const QStyle *estilo) const
+{
+    auto &lista = conhecidas();
+    for (const AparenciaConhecida &c : lista) {
+        const auto *outra = qobject_cast<const Celula *>(c.celula.data());
+        if (outra && c.estilo == estilo && outra->m_estiloDaAparencia == estilo
+            && outra->m_aparencia == c.aparencia && mesmaAparencia(*this, *outra))
+            return c.aparencia;
+    }
+    const cacheDeCelulas::Aparencia nova = cacheDeCelulas::aparenciaDe(*this, estilo);
+    std::move_backward(lista.begin(), lista.end() - 1, lista.end());
+    lista.front() = {this, estilo, nova};
+    return nova;
 }
 
 const cacheDeCelulas::Figura *Celula::figura(bool transparente)

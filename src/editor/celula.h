@@ -78,6 +78,8 @@ protected:
 private:
     friend class cacheDeCelulas::Gaveta;
     cacheDeCelulas::Gaveta &gaveta();
+    // The appearance of the cell's palette and font with `estilo`.
+    cacheDeCelulas::Aparencia aparenciaPara(const QStyle *estilo) const;
 
     PainelDeCelulas *m_painel;
     cacheDeCelulas::FiguraGuardada m_figura;
