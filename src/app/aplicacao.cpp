@@ -16,11 +16,15 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
     QApplication app(argc, argv);
     // The name alone, not a display name: Qt would append a display name to every title.
     QApplication::setApplicationName(textos::janelas::tituloAplicacao());
-    QApplication::setWindowIcon(iconeOmbrix());
     prepararQtSemTraducoes(app);
     // Only Qt's own dialogs and menus use its translations; none can show before the
-    // window's first frame.
-    DepoisDaPrimeiraPintura traducoes([&app] { carregarTraducoesDoQt(app); });
+    // window's first frame. Nor is the icon part of that frame: under X a window
+    // created with an icon hands the server its seven pictures twice, each decoded
+    // from its PNG, which costs more than painting the frame.
+    DepoisDaPrimeiraPintura depois([&app] {
+        carregarTraducoesDoQt(app);
+        QApplication::setWindowIcon(iconeOmbrix());
+    });
 
     InteracaoQt interacao;
     Janelas janelas(interacao);
