@@ -74,10 +74,23 @@ void PainelDeCelulas::changeEvent(QEvent *evento)
     QWidget::changeEvent(evento);
 }
 
+namespace {
+
+// The union of many rectangles, joined in pairs: one at a time, each join costs as
+// much as the region built so far.
+QRegion uniao(const QRect *r, qsizetype n)
+{
+    if (n <= 2)
+        return n == 0 ? QRegion() : n == 1 ? QRegion(r[0]) : QRegion(r[0]).united(r[1]);
+    return uniao(r, n / 2).united(uniao(r + n / 2, n - n / 2));
+}
+
+} // namespace
+
 void PainelDeCelulas::calcularArranjo()
 {
     m_celulas.clear();
-    QRegion cobertura;
+    QVarLengthArray<QRect, 128> cobertura;
     std::vector<std::pair<int, int>> sobreposicoes;
     m_outros.clear();
     for (QObject *filho : children()) {
@@ -91,19 +104,22 @@ void PainelDeCelulas::calcularArranjo()
             continue;
         NaOrdem nova;
         nova.celula = celula;
-        for (NaOrdem &a : m_celulas) {
-            const QRect comum = a.celula->geometry() & celula->geometry();
-            if (comum.isEmpty())
+        const QRect lugar = celula->geometry();
+        for (qsizetype i = 0; i < cobertura.size(); ++i) {
+            const QRect &outro = cobertura[i];
+            if (outro.left() > lugar.right() || lugar.left() > outro.right() || outro.top() > lugar.bottom()
+                || lugar.top() > outro.bottom())
                 continue;
-            nova.sobre += comum.translated(-celula->pos());
-            a.coberta += comum.translated(-a.celula->pos());
-            sobreposicoes.emplace_back(int(&a - m_celulas.data()), int(m_celulas.size()));
+            const QRect comum = outro & lugar;
+            nova.sobre += comum.translated(-lugar.topLeft());
+            m_celulas[i].coberta += comum.translated(-outro.topLeft());
+            sobreposicoes.emplace_back(int(i), int(m_celulas.size()));
         }
         m_celulas.push_back(std::move(nova));
-        cobertura += celula->geometry();
+        cobertura.append(lugar);
     }
     agrupar(sobreposicoes);
-    m_entreCelulas = QRegion(rect()) - cobertura;
+    m_entreCelulas = QRegion(rect()) - uniao(cobertura.constData(), cobertura.size());
     m_arranjoValido = true;
     // Cells may have moved, shown or hidden: what the pixels hold is no longer known.
     m_pintarTudo = true;
@@ -252,11 +268,13 @@ void PainelDeCelulas::pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRec
     // Every pixel of a picture is written, copied or laid over the pictures before it;
     // the window's colour goes between them and under the cells whose real widget
     // shows (its corners show what lies under it).
-    QRegion fundo = m_entreCelulas.intersected(tudo ? QRegion(area) : outros);
+    QVarLengthArray<QRect, 128> semFigura;
     for (const Passo &p : passos) {
         if (!p.figura && (p.acao == Acao::Inteira || inteira(p)))
-            fundo += p.celula->celula->geometry() & area;
+            semFigura.append(p.celula->celula->geometry() & area);
     }
+    const QRegion fundo = m_entreCelulas.intersected(tudo ? QRegion(area) : outros)
+                              .united(uniao(semFigura.constData(), semFigura.size()));
     const QBrush &janela = palette().window();
     for (const QRect &r : fundo)
         pintor.fillRect(r, janela);
