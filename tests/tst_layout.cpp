@@ -457,7 +457,8 @@ void TstLayout::desenhoIgualAoDoQt_data()
     const Caso casos[] = {{"cmbMinutos3", u"00", false},   {"cmbModoEntrada", u"Ativar/Desativar", false},
                           {"cmbSaida30", u"100%", false},  {"cmbSaida7", u"oN", true},
                           {"cmbPlaca", u"1", false},       {"ComboBoxPorta", u"COM3", false},
-                          {"Edit4", u"Saida 4", false},    {"cmbModulo5", u"Rele", false},
+                          {"Edit4", u"Saida 4", false},    {"Local", u"Iluminação da área", false},
+                          {"cmbModulo5", u"Rele", false},
                           {"cmbModulo6", u"xyz", true}};
     for (const char *estilo : {"Fusion", "Windows"}) {
         for (const Caso &c : casos) {
@@ -499,6 +500,8 @@ void TstLayout::desenhoIgualAoDoQt()
         j.janelas->formComboBox.atualizarEntrada();
     } else if (caixa) {
         caixa->definirTexto(texto);
+    } else if (auto *campo = qobject_cast<CampoTexto *>(w)) {
+        campo->definirTexto(texto);
     }
     if (caixa)
         QCOMPARE(caixa->aviso().has_value(), aviso);

@@ -2,6 +2,7 @@
 
 #include "desenho_adormecido.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -53,5 +54,12 @@ void CampoTexto::desenharFundo(QPainter &pintor)
 
 void CampoTexto::desenharTexto(QPainter &pintor)
 {
-    desenhoAdormecido::campo(pintor, *this, *style(), m_texto, desenhoAdormecido::Parte::Texto);
+    desenhoAdormecido::campo(pintor, *this, *style(), m_texto, desenhoAdormecido::Parte::Texto, &m_preparados);
+}
+
+void CampoTexto::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::FontChange)
+        m_preparados.esquecer();
+    ControleSobDemanda::changeEvent(evento);
 }

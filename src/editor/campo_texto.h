@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controle_sob_demanda.h"
+#include "desenho_adormecido.h"
 
 // A one-line text field, a picture of itself until it takes the focus
 // (ControleSobDemanda). The main window has 35 of them, the output names.
@@ -28,9 +29,11 @@ protected:
     bool guardaFiguras() const override { return false; }
     void desenharFundo(QPainter &pintor) override;
     void desenharTexto(QPainter &pintor) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     void aoMudarNaLinha(const QString &texto);
 
     QString m_texto;
+    desenhoAdormecido::TextosPreparados m_preparados;
 };

@@ -21,7 +21,7 @@ void semFoco(QStyleOption &opcao)
 // QLineEdit::paintEvent for a line edit at `area` with no text margins, its cursor
 // at the start and no selection.
 void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area, int moldura,
-           const QString &texto, std::optional<QColor> cor, Parte parte)
+           const QString &texto, std::optional<QColor> cor, Parte parte, TextosPreparados *preparados = nullptr)
 {
     QStyleOptionFrame painel;
     painel.initFrom(&w);
@@ -41,7 +41,10 @@ void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area
     pintor.save();
     pintor.setClipRect(conteudo.intersected(area));
     pintor.setPen(cor ? *cor : painel.palette.text().color());
-    pintor.drawText(QPoint(conteudo.x() + MargemDaLinha, topo + fm.ascent()), texto);
+    if (preparados)
+        pintor.drawStaticText(QPoint(conteudo.x() + MargemDaLinha, topo), preparados->de(texto));
+    else
+        pintor.drawText(QPoint(conteudo.x() + MargemDaLinha, topo + fm.ascent()), texto);
     pintor.restore();
 }
 
@@ -81,12 +84,25 @@ void caixa(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &te
     pintor.restore();
 }
 
-void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, Parte parte)
+void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, Parte parte,
+           TextosPreparados *preparados)
 {
     QStyleOptionFrame medida;
     medida.initFrom(&w);
     const int moldura = estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, &medida, &w);
-    linha(pintor, w, estilo, w.rect(), moldura, texto, std::nullopt, parte);
+    linha(pintor, w, estilo, w.rect(), moldura, texto, std::nullopt, parte, preparados);
+}
+
+const QStaticText &TextosPreparados::de(const QString &texto)
+{
+    constexpr qsizetype Maximo = 64;
+    if (const auto it = m_textos.constFind(texto); it != m_textos.constEnd())
+        return *it;
+    if (m_textos.size() >= Maximo)
+        m_textos.clear();
+    QStaticText novo(texto);
+    novo.setTextFormat(Qt::PlainText);
+    return *m_textos.insert(texto, novo);
 }
 
 } // namespace desenhoAdormecido

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 
 #include <optional>
@@ -18,13 +20,28 @@ namespace desenhoAdormecido {
 // over the rest. Drawn one after the other they give the whole control.
 enum class Parte { Fundo, Texto };
 
+// Texts laid out once for a widget's font: a field that shows the same few texts
+// again (the scene name of each input) does not shape them at each paint.
+class TextosPreparados
+{
+public:
+    const QStaticText &de(const QString &texto);
+    // The font changed.
+    void esquecer() { m_textos.clear(); }
+
+private:
+    QHash<QString, QStaticText> m_textos;
+};
+
 // An editable QComboBox of w's size with its frameless QLineEdit in the edit field,
 // or (not editable) a list-only QComboBox, showing `texto`; `cor` replaces the
 // text's colour.
 void caixa(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, bool editavel,
            std::optional<QColor> cor, Parte parte);
 
-// A framed QLineEdit of w's size showing `texto` from its start.
-void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, Parte parte);
+// A framed QLineEdit of w's size showing `texto` from its start; `preparados`, when
+// given, keeps the text's layout.
+void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &texto, Parte parte,
+           TextosPreparados *preparados = nullptr);
 
 } // namespace desenhoAdormecido
