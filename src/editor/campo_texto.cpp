@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <utility>
+
 CampoTexto::CampoTexto(const QString &texto, QWidget *parent) : ControleSobDemanda(parent), m_texto(texto)
 {
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -54,7 +56,10 @@ void CampoTexto::desenharFundo(QPainter &pintor)
 
 void CampoTexto::desenharTexto(QPainter &pintor)
 {
-    desenhoAdormecido::campo(pintor, *this, *style(), m_texto, desenhoAdormecido::Parte::Texto, &m_preparados);
+    // Laid out and kept from the field's second drawing on: most fields are drawn once,
+    // with the window.
+    desenhoAdormecido::TextosPreparados *preparados = std::exchange(m_desenhado, true) ? &m_preparados : nullptr;
+    desenhoAdormecido::campo(pintor, *this, *style(), m_texto, desenhoAdormecido::Parte::Texto, preparados);
 }
 
 void CampoTexto::changeEvent(QEvent *evento)

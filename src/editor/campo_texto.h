@@ -36,4 +36,5 @@ private:
 
     QString m_texto;
     desenhoAdormecido::TextosPreparados m_preparados;
+    bool m_desenhado = false;
 };
