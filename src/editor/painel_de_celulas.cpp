@@ -217,9 +217,8 @@ bool PainelDeCelulas::soOQuePediu(const QRegion &regiao) const
 PainelDeCelulas::Acao PainelDeCelulas::acaoPara(const NaOrdem &c, const cacheDeCelulas::Figura *f, QRect &texto)
 {
     const Celula &celula = *c.celula;
-    const bool real = !f && !celula.desenhadaAoPintar();
     // A real widget is painted by Qt over what lies under it, each time.
-    if (real || c.versao == 0)
+    if (celula.realAparece() || c.versao == 0)
         return Acao::Inteira;
     if (c.versao == celula.versao())
         return Acao::Nada;
