@@ -457,7 +457,7 @@ void TstLayout::desenhoIgualAoDoQt_data()
     const Caso casos[] = {{"cmbMinutos3", u"00", false},   {"cmbModoEntrada", u"Ativar/Desativar", false},
                           {"cmbSaida30", u"100%", false},  {"cmbSaida7", u"oN", true},
                           {"cmbPlaca", u"1", false},       {"ComboBoxPorta", u"COM3", false},
-                          {"Edit4", u"Saida 4", false},    {"Local", u"Sala de estar", false},
+                          {"Edit4", u"Saida 4", false},    {"Local", u"Iluminação da área", false},
                           {"cmbModulo5", u"Rele", false},
                           {"cmbModulo6", u"xyz", true}};
     for (const char *estilo : {"Fusion", "Windows"}) {

@@ -37,12 +37,14 @@ void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area
     }
     const QRect conteudo = estilo.subElementRect(QStyle::SE_LineEditContents, &painel, &w);
     const QFontMetrics fm(w.font());
-    const int topo = conteudo.y() + (conteudo.height() - fm.height() + 1) / 2;
+    const TextosPreparados::Preparado *preparado = preparados ? &preparados->de(texto, fm) : nullptr;
+    const int altura = preparado ? preparado->altura : alturaDaLinha(texto, fm);
+    const int topo = conteudo.y() + (conteudo.height() - altura + 1) / 2;
     pintor.save();
     pintor.setClipRect(conteudo.intersected(area));
     pintor.setPen(cor ? *cor : painel.palette.text().color());
-    if (preparados)
-        pintor.drawStaticText(QPoint(conteudo.x() + MargemDaLinha, topo), preparados->de(texto));
+    if (preparado)
+        pintor.drawStaticText(QPoint(conteudo.x() + MargemDaLinha, topo), preparado->texto);
     else
         pintor.drawText(QPoint(conteudo.x() + MargemDaLinha, topo + fm.ascent()), texto);
     pintor.restore();
@@ -93,16 +95,21 @@ void campo(QPainter &pintor, const QWidget &w, QStyle &estilo, const QString &te
     linha(pintor, w, estilo, w.rect(), moldura, texto, std::nullopt, parte, preparados);
 }
 
-const QStaticText &TextosPreparados::de(const QString &texto)
+const TextosPreparados::Preparado &TextosPreparados::de(const QString &texto, const QFontMetrics &medidas)
 {
     constexpr qsizetype Maximo = 64;
     if (const auto it = m_textos.constFind(texto); it != m_textos.constEnd())
         return *it;
     if (m_textos.size() >= Maximo)
         m_textos.clear();
-    QStaticText novo(texto);
-    novo.setTextFormat(Qt::PlainText);
+    Preparado novo{QStaticText(texto), alturaDaLinha(texto, medidas)};
+    novo.texto.setTextFormat(Qt::PlainText);
     return *m_textos.insert(texto, novo);
+}
+
+int alturaDaLinha(const QString &texto, const QFontMetrics &medidas)
+{
+    return qMax(medidas.boundingRect(texto).height(), medidas.height());
 }
 
 } // namespace desenhoAdormecido

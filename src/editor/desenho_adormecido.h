@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QFontMetrics;
 class QPainter;
 class QStyle;
 class QWidget;
@@ -25,13 +26,22 @@ enum class Parte { Fundo, Texto };
 class TextosPreparados
 {
 public:
-    const QStaticText &de(const QString &texto);
+    struct Preparado
+    {
+        QStaticText texto;
+        int altura; // of the line QLineEdit centres (alturaDaLinha)
+    };
+    const Preparado &de(const QString &texto, const QFontMetrics &medidas);
     // The font changed.
     void esquecer() { m_textos.clear(); }
 
 private:
-    QHash<QString, QStaticText> m_textos;
+    QHash<QString, Preparado> m_textos;
 };
+
+// The height QLineEdit centres its text by: the font's, or the text's own drawn height
+// when its letters reach past the font's (accents in some fonts).
+int alturaDaLinha(const QString &texto, const QFontMetrics &medidas);
 
 // An editable QComboBox of w's size with its frameless QLineEdit in the edit field,
 // or (not editable) a list-only QComboBox, showing `texto`; `cor` replaces the
