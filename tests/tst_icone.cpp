@@ -1,18 +1,14 @@
 // The tool's start-up gives every window the icon committed in packaging/icones, at
 // each of its sizes, pixel for pixel. Runs the real start-up: exit 0 when it holds.
-#include "app/aplicacao.h"
+#include "depois_da_pintura.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
-#include <utility>
 
 namespace {
 
@@ -54,54 +50,27 @@ void conferirIcone(const QIcon &icone)
 
 // The checks, once the window has been painted and the event loop has come back
 // twice (the icon comes after the first frame).
-class AoPintar : public QObject
+void conferir(QWidget &principal)
 {
-public:
-    explicit AoPintar(QWidget &principal) : m_principal(principal) {}
-
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Paint && !std::exchange(m_visto, true)) {
-            QTimer::singleShot(0, &m_principal, [this] {
-                QTimer::singleShot(0, &m_principal, [this] {
-                    conferir();
-                    m_principal.close();
-                });
-            });
-        }
-        return false;
+    conferirIcone(QApplication::windowIcon());
+    // The windows hold the application's icon, whole, also the module window,
+    // which has not been shown.
+    auto *modulos = principal.findChild<QWidget *>(QStringLiteral("Form1"));
+    if (!modulos || !modulos->isWindow())
+        falha(QStringLiteral("a janela dos módulos não foi criada"));
+    for (QWidget *janela : {&principal, modulos}) {
+        if (janela && janela->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey())
+            falha(QStringLiteral("%1 não usa o ícone do programa").arg(janela->objectName()));
+        if (janela)
+            conferirIcone(janela->windowIcon());
     }
-
-private:
-    void conferir()
-    {
-        conferirIcone(QApplication::windowIcon());
-        // The windows hold the application's icon, whole, also the module window,
-        // which has not been shown.
-        auto *modulos = m_principal.findChild<QWidget *>(QStringLiteral("Form1"));
-        if (!modulos || !modulos->isWindow())
-            falha(QStringLiteral("a janela dos módulos não foi criada"));
-        for (QWidget *janela : {&m_principal, modulos}) {
-            if (janela && janela->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey())
-                falha(QStringLiteral("%1 não usa o ícone do programa").arg(janela->objectName()));
-            if (janela)
-                conferirIcone(janela->windowIcon());
-        }
-    }
-
-    QWidget &m_principal;
-    bool m_visto = false;
-};
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::unique_ptr<AoPintar> aoPintar;
-    const int status = executarOmbrix(argc, argv, [&](QWidget &principal) {
-        aoPintar = std::make_unique<AoPintar>(principal);
-        qApp->installEventFilter(aoPintar.get());
-    });
+    const int status = executarEConferirDepoisDaPintura(argc, argv, conferir);
     if (status != 0)
         falha(QStringLiteral("o programa terminou com status %1").arg(status));
     return falhas == 0 ? 0 : 1;

@@ -1,17 +1,13 @@
 // The tool's real start-up gives Qt's own dialogs and menus their Portuguese texts
 // once the main window has been shown. Exit 0 when it holds.
-#include "app/aplicacao.h"
+#include "depois_da_pintura.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-#include <memory>
-#include <utility>
 
 namespace {
 
@@ -51,39 +47,11 @@ void conferir()
         falha(QStringLiteral("o botão de cancelar diz \"%1\"").arg(botoes.button(QDialogButtonBox::Cancel)->text()));
 }
 
-// Once the window has been painted, and the event loop has come back twice.
-class AoPintar : public QObject
-{
-public:
-    explicit AoPintar(QWidget &principal) : m_principal(principal) {}
-
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Paint && !std::exchange(m_visto, true)) {
-            QTimer::singleShot(0, &m_principal, [this] {
-                QTimer::singleShot(0, &m_principal, [this] {
-                    conferir();
-                    m_principal.close();
-                });
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget &m_principal;
-    bool m_visto = false;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::unique_ptr<AoPintar> aoPintar;
-    const int status = executarOmbrix(argc, argv, [&](QWidget &principal) {
-        aoPintar = std::make_unique<AoPintar>(principal);
-        qApp->installEventFilter(aoPintar.get());
-    });
+    const int status = executarEConferirDepoisDaPintura(argc, argv, [](QWidget &) { conferir(); });
     if (status != 0)
         falha(QStringLiteral("o programa terminou com status %1").arg(status));
     return falhas == 0 ? 0 : 1;
