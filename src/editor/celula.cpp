@@ -1,5 +1,6 @@
 #include "celula.h"
 
+#include "acessibilidade.h"
 #include "painel_de_celulas.h"
 
 #include <QEvent>
@@ -37,6 +38,7 @@ bool mesmaAparencia(const QWidget &a, const QWidget &b)
 
 Celula::Celula(QWidget *parent) : QWidget(parent), m_painel(qobject_cast<PainelDeCelulas *>(parent))
 {
+    instalarAcessibilidade();
     pintadaPeloPainel(true);
 }
 

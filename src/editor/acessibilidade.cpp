@@ -1,0 +1,64 @@
+#include "acessibilidade.h"
+
+#include "caixa_combinacao.h"
+#include "campo_texto.h"
+#include "rotulo.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// A control whose value (a label: its name) is its text.
+template <typename Controle>
+class ControleAcessivel : public QAccessibleWidget
+{
+public:
+    ControleAcessivel(Controle *controle, QAccessible::Role papel, QAccessible::Text textoDoControle)
+        : QAccessibleWidget(controle, papel), m_textoDoControle(textoDoControle)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == m_textoDoControle) {
+            if (const QString nome = QAccessibleWidget::text(t); !nome.isEmpty())
+                return nome;
+            return static_cast<const Controle *>(widget())->texto();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QAccessible::Text m_textoDoControle;
+};
+
+template <typename Controle>
+QAccessibleInterface *criar(QObject *objeto, QAccessible::Role papel, QAccessible::Text texto)
+{
+    auto *controle = qobject_cast<Controle *>(objeto);
+    return controle ? new ControleAcessivel<Controle>(controle, papel, texto) : nullptr;
+}
+
+// Qt asks with each class name of the object's, the most derived first: ours are
+// answered at the first, before Qt walks up to QWidget.
+QAccessibleInterface *fabrica(const QString &classe, QObject *objeto)
+{
+    if (classe == QLatin1StringView("CaixaCombinacao"))
+        return criar<CaixaCombinacao>(objeto, QAccessible::ComboBox, QAccessible::Value);
+    if (classe == QLatin1StringView("CampoTexto"))
+        return criar<CampoTexto>(objeto, QAccessible::EditableText, QAccessible::Value);
+    if (classe == QLatin1StringView("Rotulo"))
+        return criar<Rotulo>(objeto, QAccessible::StaticText, QAccessible::Name);
+    return nullptr;
+}
+
+} // namespace
+
+void instalarAcessibilidade()
+{
+    static const bool instalada = [] {
+        QAccessible::installFactory(fabrica);
+        return true;
+    }();
+    (void)instalada;
+}
