@@ -14,6 +14,10 @@
   far end, where a test reads what was sent).
 - One wineserver for the prefix, kept running, so that no program pays for starting
   it and none gets its dump on stderr at the end.
+- The program's output passes through this process. The first program after the
+  server starts also starts Wine's services, which stay with the server and inherit
+  the program's output: CTest's own pipes would then stay open, and the test would
+  wait for its timeout after the program ended.
 The exit status is the program's.
 """
 import os
@@ -117,6 +121,29 @@ class ParDePortas:
             os.close(d)
 
 
+def executar(comando, ambiente):
+    # Copies the output until the program has ended and what it wrote before is read;
+    # a service holding the pipes does not keep this process waiting for their end.
+    processo = subprocess.Popen(comando, env=ambiente, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    destinos = {processo.stdout.fileno(): sys.stdout.buffer, processo.stderr.fileno(): sys.stderr.buffer}
+    abertos = set(destinos)
+    while abertos:
+        terminou = processo.poll() is not None
+        prontos, _, _ = select.select(list(abertos), [], [], 0.05)
+        for fd in prontos:
+            dados = os.read(fd, 65536)
+            if dados:
+                destinos[fd].write(dados)
+                destinos[fd].flush()
+            else:
+                abertos.discard(fd)
+        if terminou and not prontos:
+            break
+    processo.stdout.close()
+    processo.stderr.close()
+    return processo.wait()
+
+
 def main():
     argumentos = sys.argv[1:]
     if len(argumentos) < 3 or argumentos[0] != '--qt':
@@ -141,7 +168,7 @@ def main():
     par = ParDePortas()
     ambiente['OMBRIX_PORTA_TESTE'], ambiente['OMBRIX_PORTA_TESTE_PAR'] = par.nomes
     try:
-        status = subprocess.call(['wine'] + programa, env=ambiente)
+        status = executar(['wine'] + programa, ambiente)
     finally:
         par.fechar()
     return status
