@@ -8,15 +8,6 @@
 using namespace Qt::StringLiterals;
 using namespace usuario;
 
-namespace {
-
-QAccessibleInterface *interfaceDe(QObject *objeto)
-{
-    return QAccessible::queryAccessibleInterface(objeto);
-}
-
-} // namespace
-
 class TstAcessibilidade : public QObject
 {
     Q_OBJECT
@@ -66,7 +57,7 @@ void TstAcessibilidade::papelETexto()
     QFETCH(QString, texto);
     auto *controle = m_j->janelas->formComboBox.findChild<QWidget *>(nome);
     QVERIFY(controle);
-    QAccessibleInterface *iface = interfaceDe(controle);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(controle);
     QVERIFY(iface);
     QCOMPARE(iface->role(), papel);
     QCOMPARE(iface->text(qual), texto);
@@ -87,7 +78,7 @@ void TstAcessibilidade::valorSegueOTexto()
     QFETCH(QString, digitado);
     auto *controle = m_j->janelas->formComboBox.findChild<QWidget *>(nome);
     QVERIFY(controle);
-    QAccessibleInterface *iface = interfaceDe(controle);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(controle);
     // Typed into the awake control, and read while it still has the focus and after.
     substituir(controle, digitado);
     QCOMPARE(iface->text(QAccessible::Value), digitado);
@@ -98,7 +89,7 @@ void TstAcessibilidade::valorSegueOTexto()
 void TstAcessibilidade::focoNoControle()
 {
     CaixaCombinacao *caixa = m_j->c().cmbTipo[9];
-    QAccessibleInterface *iface = interfaceDe(caixa);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(caixa);
     QVERIFY(iface->state().focusable);
     QVERIFY(!iface->state().focused);
     focar(caixa);

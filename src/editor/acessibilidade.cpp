@@ -21,8 +21,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == m_textoDoControle) {
-            if (const QString nome = QAccessibleWidget::text(t); !nome.isEmpty())
-                return nome;
+            // An accessible name given to the control goes first.
+            if (const QString dado = QAccessibleWidget::text(t); !dado.isEmpty())
+                return dado;
             return static_cast<const Controle *>(widget())->texto();
         }
         return QAccessibleWidget::text(t);
