@@ -119,10 +119,21 @@ void PainelDeCelulas::calcularArranjo()
         cobertura.append(lugar);
     }
     agrupar(sobreposicoes);
-    m_entreCelulas = QRegion(rect()) - uniao(cobertura.constData(), cobertura.size());
+    m_entreCelulas.reset();
     m_arranjoValido = true;
     // Cells may have moved, shown or hidden: what the pixels hold is no longer known.
     m_pintarTudo = true;
+}
+
+const QRegion &PainelDeCelulas::entreCelulas()
+{
+    if (!m_entreCelulas) {
+        QVarLengthArray<QRect, 128> cobertura;
+        for (const NaOrdem &c : m_celulas)
+            cobertura.append(c.celula->geometry());
+        m_entreCelulas = QRegion(rect()) - uniao(cobertura.constData(), cobertura.size());
+    }
+    return *m_entreCelulas;
 }
 
 void PainelDeCelulas::agrupar(const std::vector<std::pair<int, int>> &sobreposicoes)
@@ -267,16 +278,21 @@ void PainelDeCelulas::pintar(QPainter &pintor, CopiaDeFiguras &copia, const QRec
     // Every pixel of a picture is written, copied or laid over the pictures before it;
     // the window's colour goes between them and under the cells whose real widget
     // shows (its corners show what lies under it).
-    QVarLengthArray<QRect, 128> semFigura;
-    for (const Passo &p : passos) {
-        if (!p.figura && (p.acao == Acao::Inteira || inteira(p)))
-            semFigura.append(p.celula->celula->geometry() & area);
-    }
-    const QRegion fundo = m_entreCelulas.intersected(tudo ? QRegion(area) : outros)
-                              .united(uniao(semFigura.constData(), semFigura.size()));
     const QBrush &janela = palette().window();
-    for (const QRect &r : fundo)
-        pintor.fillRect(r, janela);
+    if (tudo) {
+        // Every cell is laid again, over the colour or as it expects it under itself.
+        pintor.fillRect(area, janela);
+    } else {
+        QVarLengthArray<QRect, 128> semFigura;
+        for (const Passo &p : passos) {
+            if (!p.figura && (p.acao == Acao::Inteira || inteira(p)))
+                semFigura.append(p.celula->celula->geometry() & area);
+        }
+        const QRegion fundo =
+            entreCelulas().intersected(outros).united(uniao(semFigura.constData(), semFigura.size()));
+        for (const QRect &r : fundo)
+            pintor.fillRect(r, janela);
+    }
     for (const Passo &p : passos) {
         NaOrdem &c = *p.celula;
         Celula &celula = *c.celula;

@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class Celula;
@@ -92,7 +93,10 @@ private:
     QRect m_pedido;
     std::vector<NaOrdem> m_celulas;
     int m_grupos = 0;
-    QRegion m_entreCelulas; // the panel where no cell is
+    // The panel where no cell is: worked out for the first paint of a part only (a
+    // paint of all of it fills it all).
+    const QRegion &entreCelulas();
+    std::optional<QRegion> m_entreCelulas;
     // The panel's other children (buttons, a progress bar): Qt paints them over what
     // the panel paints under them, which is therefore painted afresh each time.
     QList<QWidget *> m_outros;
