@@ -143,10 +143,16 @@ void TstPortaSerial::outraPontaSome()
     pty.ler(20);
     PortaSerialQt porta;
     QVERIFY(abrir(porta, pty));
+    // The pseudo-terminal holds some 20 KB that its reader has not read yet: on a busy
+    // machine the port may write that much before the reader runs and goes. Far more
+    // than that, the writes must have failed.
+    constexpr int Limite = 100000;
     int escritas = 0;
-    while (escritas < 2560 && porta.escreverPalavra(1, 2))
+    while (escritas < Limite && porta.escreverPalavra(1, 2))
         ++escritas;
-    QVERIFY2(escritas >= 10 && escritas < 2560, qPrintable(QString::number(escritas)));
+    // The other end goes once it has read the tenth word: the nine before it were
+    // drained while it was there; the tenth's own drain may already find it gone.
+    QVERIFY2(escritas >= 9 && escritas < Limite, qPrintable(QString::number(escritas)));
     QCOMPARE(porta.BytesEscritos(), 0u);
     QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": erro de entrada e saída"_s);
 #endif
