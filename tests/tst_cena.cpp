@@ -82,6 +82,8 @@ private slots:
     void ctrlZSemColagemFicaComOCampo();
     void seletorSemEntrada_data();
     void seletorSemEntrada();
+    void tipoNovoValeParaCopiaEDesfazer_data();
+    void tipoNovoValeParaCopiaEDesfazer();
 
 private:
     QMenu *abrirMenu(QWidget *origem);
@@ -89,6 +91,8 @@ private:
     void teclar(Qt::Key tecla, Qt::KeyboardModifiers mods);
     // Runs a command "menu" or "teclado" (Ctrl+Shift+C / Ctrl+Shift+V).
     void comando(const QString &via, const QString &qual, int entrada);
+    // The module window gives output `saida` the type `tipo` and commits.
+    void mudarTipo(int saida, const QString &tipo);
 
     std::unique_ptr<JanelaAberta> m_j;
     TProjeto &p() { return m_j->projeto(); }
@@ -333,6 +337,57 @@ void TstCena::seletorSemEntrada()
     QCOMPARE(ui().erros, QStringList(4, erro));
     QVERIFY(p() == antes);
     QCOMPARE(conferirCena(p(), c(), mostrada, mostrada), QString());
+}
+
+void TstCena::mudarTipo(int saida, const QString &tipo)
+{
+    QTest::mouseClick(c().Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_j->form1()));
+    QVERIFY(escolher(m_j->form1().cmbModulo()[saida], tipo));
+    QTest::mouseClick(m_j->form1().findChild<QPushButton *>(u"btnSair"_s), Qt::LeftButton);
+    QVERIFY(m_j->form1().isHidden());
+    QCOMPARE(p().Modulo[saida], tipo);
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+}
+
+void TstCena::tipoNovoValeParaCopiaEDesfazer_data()
+{
+    QTest::addColumn<QString>("antes");  // the command before the commit: "copiar", "colar" or "limpar"
+    QTest::addColumn<QString>("depois"); // after it: "colar" or "desfazer"
+    QTest::newRow("copiar, mudar o tipo, colar") << u"copiar"_s << u"colar"_s;
+    QTest::newRow("colar, mudar o tipo, desfazer") << u"colar"_s << u"desfazer"_s;
+    QTest::newRow("limpar, mudar o tipo, desfazer") << u"limpar"_s << u"desfazer"_s;
+}
+
+// A new type clears the output's values in every input; neither the scene copied
+// before it nor the undo of a paste or clear brings an old value back.
+void TstCena::tipoNovoValeParaCopiaEDesfazer()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, depois);
+    constexpr int de = 3, para = 7, saida = 4;
+    substituir(c().cmbOpcoes, QString::number(de));
+    comando(u"teclado"_s, u"copiar"_s, de);
+    substituir(c().cmbOpcoes, QString::number(para));
+    if (antes != u"copiar")
+        comando(u"menu seletor"_s, antes, para);
+    mudarTipo(saida, u"Dimmer"_s);
+    QCOMPARE(p().Saida[para][saida], u"NP");
+
+    // The scene that the paste brings, or that the undo puts back.
+    const int cena = depois == u"colar" ? de : para;
+    if (depois == u"colar")
+        comando(u"teclado"_s, u"colar"_s, para);
+    else
+        teclar(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p().Saida[para][saida], u"NP");
+    QCOMPARE(c().cmbSaida[saida]->texto(), u"NP");
+    // The rest of the scene did come: the other outputs' values, this one's timer.
+    QCOMPARE(p().Saida[para][saida + 1], valor(cena, saida + 1));
+    QCOMPARE(p().Horas[para][saida], horas(cena, saida));
+    QCOMPARE(p().Tipo[para][saida], acao(cena, saida));
+    QCOMPARE(p().Modo[para], modo(cena));
+    QVERIFY(ui().erros.isEmpty());
 }
 
 QTEST_MAIN(TstCena)

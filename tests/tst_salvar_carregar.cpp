@@ -68,6 +68,7 @@ private slots:
     void salvarNoDiscoCheio();
     void salvarMudarCarregar();
     void carregarMantemAEntradaMostrada();
+    void carregarComSeletorSemEntrada();
     void arquivoRuimNaoMudaNada_data();
     void arquivoRuimNaoMudaNada();
     void cancelarCarregar();
@@ -326,6 +327,36 @@ void TstSalvarCarregar::carregarMantemAEntradaMostrada()
     salvar();
     QCOMPARE(ui().dialogos.size(), 1);
     QCOMPARE(ui().mensagens, QStringList{salvoEm(caminho)});
+}
+
+// A selector that names no input fails the refresh after the load; the output names
+// are shown all the same, so that the next save writes the loaded project's.
+void TstSalvarCarregar::carregarComSeletorSemEntrada()
+{
+    TProjeto outro = projetoNovo();
+    outro.Saida[1][1] = u"ON"_s;
+    outro.NomeSaida[1] = u"Novo"_s;
+    outro.NomeSaida[35] = u"Varanda"_s;
+    const QString caminho = arquivo(u"b.xml"_s);
+    GravaProjeto(caminho, outro, u"1"_s);
+    m_j->c().Edit[1]->definirTexto(u"Velho"_s);
+    substituir(m_j->c().cmbOpcoes, u"40"_s);
+    ui().limpar();
+    ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
+    ui().respostas.enqueue(caminho);
+    carregar();
+    QCOMPARE(ui().erros, QStringList{u"Range check error."_s});
+    QCOMPARE(p().NomeSaida[1], u"Novo");
+    QCOMPARE(p().Saida[1][1], u"ON");
+    QCOMPARE(m_j->c().Edit[1]->texto(), u"Novo");
+    QCOMPARE(m_j->c().Edit[35]->texto(), u"Varanda");
+
+    salvar();
+    TProjeto lido;
+    QCOMPARE(LeProjeto(caminho, lido), u"1"_s);
+    QCOMPARE(lido.NomeSaida[1], u"Novo");
+    QCOMPARE(lido.NomeSaida[35], u"Varanda");
+    QCOMPARE(lido.Saida[1][1], u"ON");
 }
 
 void TstSalvarCarregar::arquivoRuimNaoMudaNada_data()

@@ -81,9 +81,12 @@ void ComandosArquivo::carregar()
     m_projeto.Local_Salvo = *caminho;
     mostrarCaminho(*m_ui.Label1, m_projeto.Local_Salvo);
     m_ui.cmbPlaca->definirTexto(placa);
-    m_atualizarEntrada();
+    // The names before the refresh: a selector that names no input makes the refresh
+    // fail, and name boxes left with the previous project's names would go into the
+    // loaded file at the next save.
     for (int j : indices35())
         m_ui.Edit[j]->definirTexto(m_projeto.NomeSaida[j]);
+    m_atualizarEntrada();
 }
 
 void ComandosArquivo::marcarComoSalvo()

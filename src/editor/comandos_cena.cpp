@@ -1,5 +1,7 @@
 #include "comandos_cena.h"
 
+#include "textos/vocabulario.h"
+
 void ComandosCena::copiar()
 {
     m_copia = lerCena(m_projeto, m_entradaSelecionada());
@@ -16,6 +18,20 @@ void ComandosCena::limpar()
 {
     const int k = m_entradaSelecionada();
     substituir(k, semLinhas(lerCena(m_projeto, k)));
+}
+
+void ComandosCena::tiposMudaram(const QList<int> &saidas)
+{
+    const auto limparValores = [&saidas](CenaEntrada &cena) {
+        for (int n : saidas)
+            cena.Saida[n] = textos::vocabulario::naoProgramado();
+    };
+    if (m_copia)
+        limparValores(*m_copia);
+    if (m_desfazer) {
+        limparValores(m_desfazer->antes);
+        limparValores(m_desfazer->depois);
+    }
 }
 
 void ComandosCena::substituir(int entrada, const CenaEntrada &nova)

@@ -2,6 +2,7 @@
 
 #include "cena_entrada.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,10 @@ public:
     bool podeDesfazer() const;
     // Forgets the undo: the project it belonged to is gone (a load).
     void esquecerDesfazer() { m_desfazer.reset(); }
+    // The module window gave these outputs a new type and cleared their values in
+    // every input; the copied scene and the undo's two states follow, as if they were
+    // inputs, so that neither brings back a value of the old type.
+    void tiposMudaram(const QList<int> &saidas);
 
 private:
     void substituir(int entrada, const CenaEntrada &nova);

@@ -139,6 +139,7 @@ void TForm1::FormShow()
 
 void TForm1::btnSairClick()
 {
+    QList<int> tipoNovo;
     for (int n : indices35()) {
         const QString tipo = m_cmbModulo[n]->texto();
         if (m_projeto.Modulo[n] == tipo)
@@ -146,7 +147,8 @@ void TForm1::btnSairClick()
         for (int e : indices35())
             m_projeto.Saida[e][n] = textos::vocabulario::naoProgramado();
         m_projeto.Modulo[n] = tipo;
+        tipoNovo.append(n);
     }
     hide();
-    emit modulosConfirmados();
+    emit modulosConfirmados(tipoNovo);
 }

@@ -5,6 +5,7 @@
 #include "model/projeto.h"
 #include "ui/relatorio_erro.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -36,7 +37,8 @@ public:
 
 signals:
     // The commit has written Modulo (and cleared values) and the window is hidden.
-    void modulosConfirmados();
+    // The outputs whose type changed: their values are "NP" in every input now.
+    void modulosConfirmados(const QList<int> &saidasComTipoNovo);
 
 protected:
     void showEvent(QShowEvent *evento) override;

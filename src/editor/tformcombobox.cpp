@@ -43,8 +43,9 @@ void TformComboBox::definirJanelaModulos(TForm1 *form1)
     m_form1 = form1;
     form1->definirNomesDasSaidas([this](int n) { return m_ui.Edit[n]->texto(); });
     // The commit raises nothing: with no input selected there are no value boxes to redraw.
-    connect(form1, &TForm1::modulosConfirmados, this, [this] {
-        m_relatorio.executar([this] {
+    connect(form1, &TForm1::modulosConfirmados, this, [this](const QList<int> &saidasComTipoNovo) {
+        m_relatorio.executar([&] {
+            m_cena.tiposMudaram(saidasComTipoNovo);
             if (entradaValida())
                 atualizarValores();
         });
