@@ -11,10 +11,20 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +162,66 @@ private:
     qint64 m_escritos = 0;
 };
 
+#ifdef Q_OS_UNIX
+// The user and group "nobody" of most systems.
+constexpr uid_t Ninguem = 65534;
+
+// Exit statuses of the child of gravarNoFilho besides 0 (saved) and 1 (refused).
+constexpr int FilhoContinuouRoot = 3;
+constexpr int FilhoPodeGravarNaPasta = 4;
+
+struct GravacaoNoFilho
+{
+    int status;    // the child's exit status, -1 when it did not exit
+    QString erro;  // the message of the refusal
+};
+
+// Saves `projeto` to `caminho` in a child process that cannot write to `pasta`: as
+// uid and gid 65534 when this one is root, since root ignores a folder's
+// permissions. The child checks that `pasta` is closed to it before it saves.
+GravacaoNoFilho gravarNoFilho(const QString &pasta, const QString &caminho, const TProjeto &projeto)
+{
+    int canal[2];
+    if (::pipe(canal) != 0)
+        qFatal("pipe: %s", std::strerror(errno));
+    const pid_t filho = ::fork();
+    if (filho < 0)
+        qFatal("fork: %s", std::strerror(errno));
+    if (filho == 0) {
+        ::close(canal[0]);
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(Ninguem) != 0 || ::setuid(Ninguem) != 0))
+            ::_exit(FilhoContinuouRoot);
+        if (::access(QFile::encodeName(pasta).constData(), W_OK) == 0)
+            ::_exit(FilhoPodeGravarNaPasta);
+        const QString erro = erroDe([&] { GravaProjeto(caminho, projeto, u"2"_s); });
+        const QByteArray bytes = erro.toUtf8();
+        for (qsizetype feitos = 0; feitos < bytes.size();) {
+            const ssize_t n = ::write(canal[1], bytes.constData() + feitos, size_t(bytes.size() - feitos));
+            if (n <= 0)
+                break;
+            feitos += n;
+        }
+        ::_exit(erro.isNull() ? 0 : 1);
+    }
+    ::close(canal[1]);
+    QByteArray lido;
+    char parte[512];
+    for (;;) {
+        const ssize_t n = ::read(canal[0], parte, sizeof parte);
+        if (n > 0)
+            lido.append(parte, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    ::close(canal[0]);
+    int estado = 0;
+    while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+    }
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, QString::fromUtf8(lido)};
+}
+#endif
+
 } // namespace
 
 class TstArquivoProjeto : public QObject
@@ -190,6 +260,8 @@ private slots:
     void alvoQueNaoEhArquivo_data();
     void alvoQueNaoEhArquivo();
     void dispositivoQueFalha();
+    void pastaSemPermissao_data();
+    void pastaSemPermissao();
 };
 
 void TstArquivoProjeto::projetoNovoByteAByte()
@@ -727,6 +799,98 @@ void TstArquivoProjeto::dispositivoQueFalha()
     DispositivoQueFalha destino(1000);
     const QString erro = erroDe([&] { GravaProjeto(destino, projetoSalvo(), u"1"_s); });
     QVERIFY2(erro.contains(u"disco cheio"), qPrintable(erro));
+}
+
+void TstArquivoProjeto::pastaSemPermissao_data()
+{
+    QTest::addColumn<bool>("existe");
+    QTest::addColumn<bool>("gravavel");   // the file, for the user who saves
+    QTest::addColumn<bool>("porLigacao"); // saved through a symbolic link beside the folder
+    QTest::addColumn<bool>("grava");
+    QTest::newRow("arquivo gravável") << true << true << false << true;
+    QTest::newRow("arquivo gravável, por uma ligação simbólica") << true << true << true << true;
+    QTest::newRow("arquivo somente leitura") << true << false << false << false;
+    QTest::newRow("arquivo que não existe") << false << true << false << false;
+}
+
+// A folder the user cannot write to has no room for a temporary file; a file in it
+// that the user can write is written all the same, in place, keeping its
+// permissions; one that cannot be written, or created, stays as it was.
+void TstArquivoProjeto::pastaSemPermissao()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("permissões de pasta e processo filho com fork(): só POSIX");
+#else
+    QFETCH(bool, existe);
+    QFETCH(bool, gravavel);
+    QFETCH(bool, porLigacao);
+    QFETCH(bool, grava);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const bool root = ::geteuid() == 0;
+    // The user of the child goes through the test's folder.
+    QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    const QString pasta = base.filePath(u"somente-leitura"_s);
+    QVERIFY(QDir().mkdir(pasta));
+    const QString arquivo = pasta + u"/projeto.xml"_s;
+    const QByteArray antigo = fixture(u"projeto-novo.xml"_s);
+    if (existe) {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(antigo), antigo.size());
+        f.close();
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(arquivo).constData(), Ninguem, Ninguem), 0);
+        QVERIFY(QFile::setPermissions(arquivo, gravavel ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                                              | QFile::WriteUser | QFile::ReadGroup
+                                                        : QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup));
+    }
+    const QString ligacao = base.filePath(u"ligacao.xml"_s);
+    if (porLigacao)
+        QVERIFY(QFile::link(arquivo, ligacao));
+    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                             | QFile::ReadOther | QFile::ExeOther));
+    const auto reabrir = qScopeGuard([&] {
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const QFileInfo antes(arquivo);
+    const QStringList entradasAntes = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const TProjeto novo = projetoVariado();
+    const QString caminho = porLigacao ? ligacao : arquivo;
+    const GravacaoNoFilho feito = gravarNoFilho(pasta, caminho, novo);
+    if (feito.status == FilhoContinuouRoot)
+        QSKIP("o processo filho não conseguiu deixar de ser root (uid e gid 65534)");
+    QVERIFY2(feito.status != FilhoPodeGravarNaPasta, "a pasta aceita arquivos novos do processo filho");
+
+    QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entradasAntes);
+    if (porLigacao) {
+        QVERIFY(QFileInfo(ligacao).isSymLink());
+        QCOMPARE(QFileInfo(ligacao).symLinkTarget(), arquivo);
+    }
+    if (grava) {
+        QVERIFY2(feito.status == 0, qPrintable(u"status %1: %2"_s.arg(feito.status).arg(feito.erro)));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        COMPARAR_BYTES(f.readAll(), conteudoDoProjeto(novo, u"2"_s));
+        const QFileInfo depois(arquivo);
+        QCOMPARE(depois.permissions(), antes.permissions());
+        QCOMPARE(depois.ownerId(), antes.ownerId());
+        QCOMPARE(depois.groupId(), antes.groupId());
+    } else {
+        QCOMPARE(feito.status, 1);
+        QCOMPARE(feito.erro, u"Não foi possível gravar o arquivo \""_s + caminho + u"\": permissão negada"_s);
+        if (existe) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            COMPARAR_BYTES(f.readAll(), antigo);
+        } else {
+            QVERIFY(!QFileInfo::exists(arquivo));
+        }
+    }
+#endif
 }
 
 QTEST_APPLESS_MAIN(TstArquivoProjeto)

@@ -92,6 +92,8 @@ private slots:
     void dispositivoNulo();
     void nomeComTraco();
     void entradaInutilizavel();
+    void saidaQueNaoAceita_data();
+    void saidaQueNaoAceita();
     void enviar();
     void enviarArquivo();
     void streamDeArquivo();
@@ -306,7 +308,7 @@ void TstCli::ajudaDeCadaVerbo_data()
     QTest::newRow("send") << u"send"_s
                           << QStringList{u"  -p, --port NOME"_s, placa, u"  -q, --quiet"_s, ajuda} << QString();
     QTest::newRow("check") << u"check"_s << QStringList{placa, ajuda}
-                           << u"  3  o arquivo não pode ser lido (não existe, não é um projeto)"_s;
+                           << u"  3  o arquivo não pode ser lido (não existe, não é um projeto) ou a saída"_s;
     QTest::newRow("save") << u"save"_s << QStringList{u"  -o, --output SAIDA.xml"_s, placa, ajuda} << QString();
     QTest::newRow("ports") << u"ports"_s << QStringList{ajuda} << QString();
     QTest::newRow("report") << u"report"_s << QStringList{u"  -o, --output ARQUIVO.pdf"_s, ajuda} << QString();
@@ -581,6 +583,55 @@ void TstCli::entradaInutilizavel()
     const ResultadoCli semPasta = executarCli({u"stream"_s, u"-o"_s, m_pasta.filePath(u"nao/existe.bin"_s)});
     QCOMPARE(semPasta.status, 1);
     QVERIFY(semPasta.erro.contains(u"existe.bin"));
+}
+
+void TstCli::saidaQueNaoAceita_data()
+{
+    QTest::addColumn<QStringList>("argumentos"); // FIXTURES: the fixtures' folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("escreve"); // tries to write to standard output
+    const QString novo = u"FIXTURES/projeto-novo.xml"_s, casa = u"FIXTURES/relatorio-casa.xml"_s;
+    // check: 3, never 1 ("cannot be sent") nor 0.
+    QTest::newRow("check, pode ser enviado") << QStringList{u"check"_s, novo} << 3 << true;
+    QTest::newRow("check, não pode ser enviado") << QStringList{u"check"_s, novo, u"-b"_s, QString()} << 3 << true;
+    QTest::newRow("check --help") << QStringList{u"check"_s, u"--help"_s} << 3 << true;
+    QTest::newRow("help check") << QStringList{u"help"_s, u"check"_s} << 3 << true;
+    // diff: 2, never 1 ("differ"); equal projects write nothing.
+    QTest::newRow("diff, diferentes") << QStringList{u"diff"_s, novo, casa} << 2 << true;
+    QTest::newRow("diff, iguais") << QStringList{u"diff"_s, novo, novo} << 0 << false;
+    QTest::newRow("diff --help") << QStringList{u"diff"_s, u"--help"_s} << 2 << true;
+    QTest::newRow("--help diff") << QStringList{u"--help"_s, u"diff"_s} << 2 << true;
+    // The verbs whose 1 is a failure keep it.
+    QTest::newRow("decode") << QStringList{u"decode"_s, u"FIXTURES/imagem-nova.bin"_s} << 1 << true;
+    QTest::newRow("stream -o -") << QStringList{u"stream"_s, u"-o"_s, u"-"_s} << 1 << true;
+    QTest::newRow("save -o -") << QStringList{u"save"_s, novo, u"-o"_s, u"-"_s} << 1 << true;
+    QTest::newRow("report -o -") << QStringList{u"report"_s, casa, u"-o"_s, u"-"_s} << 1 << true;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 1 << true;
+}
+
+// Standard output that takes nothing (a full disk) is trouble, never a verdict: check
+// and diff end with their status for trouble, the other verbs with 1.
+void TstCli::saidaQueNaoAceita()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, status);
+    QFETCH(bool, escreve);
+    const QString cheio = u"/dev/full"_s;
+    if (!QFileInfo::exists(cheio))
+        QSKIP("no /dev/full here: no standard output that fails every write");
+    argumentos.replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
+    const ResultadoCli r = executarCli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(cheio); });
+    QCOMPARE(r.status, status);
+    const QString mensagem = u"ombrix-cli: não foi possível escrever na saída padrão"_s;
+    // Warnings (check with an empty board) may come first; the message is the last line.
+    const QStringList linhas = r.erro.split(u'\n', Qt::SkipEmptyParts);
+    if (escreve) {
+        QVERIFY2(r.erro.endsWith(u'\n'), qPrintable(r.erro));
+        QVERIFY2(!linhas.isEmpty() && linhas.constLast() == mensagem, qPrintable(r.erro));
+        QCOMPARE(linhas.count(mensagem), 1);
+    } else {
+        QCOMPARE(r.erro, QString());
+    }
 }
 
 void TstCli::enviar()

@@ -123,8 +123,10 @@ void TstCliDocumentos::manualDoCli_data()
     QTest::newRow("--version") << u"-V, --version"_s;
     QTest::newRow("--port") << u"-p, --port NOME"_s;
     QTest::newRow("--quiet") << u"-q, --quiet"_s;
-    QTest::newRow("check 3") << u"3 o arquivo não pode ser lido (não existe, não é um projeto)"_s;
-    QTest::newRow("diff 2") << u"2 o uso está errado ou um arquivo não pode ser lido, como no diff"_s;
+    QTest::newRow("check 3") << u"3 o arquivo não pode ser lido (não existe, não é um projeto) ou a saída padrão "
+                                u"não pôde ser escrita"_s;
+    QTest::newRow("diff 2") << u"2 o uso está errado, um arquivo não pode ser lido ou a saída padrão não pôde ser "
+                               u"escrita, como no diff"_s;
     QTest::newRow("veja também") << u"ombrix(1)"_s;
 }
 

@@ -3,8 +3,8 @@
 #include "model/erro.h"
 
 // An error that ends ombrix-cli with a status other than 1, its message alone on
-// standard error (no usage text): `diff` ends with 2 on a file it cannot read, as
-// diff(1) does.
+// standard error (no usage text): `diff` ends with 2 on a file it cannot read or
+// on standard output it cannot write, as diff(1) does.
 class ErroComStatus : public Erro
 {
 public:

@@ -44,6 +44,18 @@ int mostrar(const QString &texto)
     return 0;
 }
 
+// Runs `f` for the verb `verbo`: standard output that cannot be written ends it
+// with the verb's status for that, not with 1, which check and diff give a verdict.
+template <typename F>
+int comoOVerbo(const DescricaoVerbo &verbo, F f)
+{
+    try {
+        return f();
+    } catch (const saidaPadrao::ErroNaSaida &e) {
+        throw ErroComStatus(e.mensagem(), executorDe(verbo.nome)->statusSemSaida);
+    }
+}
+
 // "help" alone is --help; "help VERBO" is "VERBO --help".
 int ajudar(const QStringList &argumentos)
 {
@@ -51,7 +63,8 @@ int ajudar(const QStringList &argumentos)
         return mostrar(ajuda::geral());
     if (argumentos.size() > 1)
         throw ErroUso(textos::cli::argumentosDemais(argumentos.mid(1)));
-    return mostrar(ajuda::doVerbo(verboChamado(argumentos.constFirst())));
+    const DescricaoVerbo &verbo = verboChamado(argumentos.constFirst());
+    return comoOVerbo(verbo, [&] { return mostrar(ajuda::doVerbo(verbo)); });
 }
 
 int executar(const QStringList &argumentos)
@@ -69,9 +82,11 @@ int executar(const QStringList &argumentos)
     const DescricaoVerbo &verbo = verboChamado(nome);
     bool pediuAjuda = false;
     const Chamada chamada = analisar(verbo, inicio.resto.mid(1), pediuAjuda);
-    if (pediuAjuda)
-        return mostrar(ajuda::doVerbo(verbo));
-    return executorDe(verbo.nome)->executar(chamada);
+    return comoOVerbo(verbo, [&] {
+        if (pediuAjuda)
+            return mostrar(ajuda::doVerbo(verbo));
+        return executorDe(verbo.nome)->executar(chamada);
+    });
 }
 
 int falhar(const QString &mensagem, int status)

@@ -1,6 +1,5 @@
 #include "saida_padrao.h"
 
-#include "model/erro.h"
 #include "plataforma/plataforma.h"
 #include "textos/cli.h"
 
@@ -9,6 +8,9 @@
 #include <cstdio>
 
 namespace saidaPadrao {
+
+ErroNaSaida::ErroNaSaida() : Erro(textos::cli::naoEscreveuSaidaPadrao()) {}
+
 namespace {
 
 void gravar(FILE *destino, const QByteArray &bytes)
@@ -16,7 +18,7 @@ void gravar(FILE *destino, const QByteArray &bytes)
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), destino) != size_t(bytes.size())
         || std::fflush(destino) != 0) {
         if (destino == stdout)
-            throw Erro(textos::cli::naoEscreveuSaidaPadrao());
+            throw ErroNaSaida();
     }
 }
 
@@ -31,7 +33,7 @@ void gravarTexto(FILE *destino, const QString &texto)
         break;
     case plataforma::EscritaNoConsole::Falhou:
         if (destino == stdout)
-            throw Erro(textos::cli::naoEscreveuSaidaPadrao());
+            throw ErroNaSaida();
         break;
     }
 }

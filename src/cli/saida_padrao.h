@@ -1,10 +1,21 @@
 #pragma once
 
+#include "model/erro.h"
+
 #include <QByteArray>
 #include <QString>
 
 // Standard input, output and error of the command line; texts in UTF-8.
 namespace saidaPadrao {
+
+// Standard output could not be written (a full disk, a closed pipe): raised by
+// escrever and escreverBytes, so that a verb whose status 1 is a verdict (check,
+// diff) can end with its status of trouble instead.
+class ErroNaSaida : public Erro
+{
+public:
+    ErroNaSaida();
+};
 
 // Once, before anything is read or written: the streams carry bytes unchanged and
 // the console shows UTF-8 (what Windows needs; nothing elsewhere).

@@ -10,9 +10,10 @@
 namespace {
 
 // 0 can be sent, 1 cannot, 2 usage: those of every verb. A file that cannot be read
-// is told apart from a project that cannot be sent.
+// is told apart from a project that cannot be sent (and so is standard output that
+// cannot be written, as main() sees to).
 constexpr int NaoPodeSerEnviado = 1;
-constexpr int NaoFoiLido = 3;
+constexpr int NaoFoiLido = CheckNaoLeuOuNaoEscreveu;
 
 ProjetoCli ler(const Chamada &chamada)
 {

@@ -8,10 +8,11 @@
 
 namespace {
 
-// diff(1)'s statuses: 0 equal, 1 different, 2 trouble.
+// diff(1)'s statuses: 0 equal, 1 different, 2 trouble (standard output that cannot
+// be written among it, as main() sees to).
 constexpr int Iguais = 0;
 constexpr int Diferentes = 1;
-constexpr int Problema = 2;
+constexpr int Problema = DiffComProblema;
 
 ProjetoCli ler(const QString &origem)
 {

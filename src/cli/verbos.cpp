@@ -8,11 +8,11 @@ const Executor *executorDe(QStringView nome)
         {u"stream", verboStream},
         {u"decode", verboDecode},
         {u"send", verboSend},
-        {u"check", verboCheck},
+        {u"check", verboCheck, false, CheckNaoLeuOuNaoEscreveu},
         {u"save", verboSave},
         {u"ports", verboPorts},
         {u"report", verboReport, true},
-        {u"diff", verboDiff},
+        {u"diff", verboDiff, false, DiffComProblema},
     }};
     for (const Executor &e : executores) {
         if (e.nome == nome)

@@ -16,8 +16,9 @@ class QIODevice;
 void GravaProjeto(QIODevice &destino, const TProjeto &projeto, const QString &placa);
 
 // The same to a file, through gravarArquivo: the file at `caminho` stays as it was
-// unless the new one is complete; a path that is not a regular file is refused. A
-// failure raises Erro naming the file and the reason.
+// unless the new one is complete (but for a file in a folder the user cannot write
+// to, which is written over in place); a path that is not a regular file is
+// refused. A failure raises Erro naming the file and the reason.
 void GravaProjeto(const QString &caminho, const TProjeto &projeto, const QString &placa);
 
 // The file's bytes, after the same checks.

@@ -43,6 +43,12 @@ void gravarArquivo(const QString &caminho, QByteArrayView bytes, const TextosDaG
         throw Erro(nomes.naoGravado(caminho, textos::sistema::motivo(EACCES)));
 
     QSaveFile arquivo(caminho);
+    // A writable file in a folder the user cannot write to has no room beside it for
+    // the temporary file: then, and only then (the temporary file refused with
+    // EACCES), the file itself is truncated and written over, as a plain write would.
+    // A failure after that leaves it incomplete; everywhere else the save stays
+    // atomic.
+    arquivo.setDirectWriteFallback(true);
     errno = 0;
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw falha(nomes, caminho, errno, arquivo);

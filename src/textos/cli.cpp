@@ -124,7 +124,8 @@ DescricaoVerbo check()
         {{0, QStringLiteral("o projeto pode ser enviado")},
          {1, QStringLiteral("o projeto não pode ser enviado")},
          usoErrado(),
-         {3, QStringLiteral("o arquivo não pode ser lido (não existe, não é um projeto)")}},
+         {3, QStringLiteral("o arquivo não pode ser lido (não existe, não é um projeto) ou a saída padrão não "
+                            "pôde ser escrita")}},
         {{QStringLiteral("ombrix-cli check casa.xml"), QStringLiteral("antes de ir à obra")}},
     };
 }
@@ -198,7 +199,8 @@ DescricaoVerbo diff()
         2, 2,
         {{0, QStringLiteral("os projetos são iguais")},
          {1, QStringLiteral("os projetos diferem")},
-         {2, QStringLiteral("o uso está errado ou um arquivo não pode ser lido, como no diff")}},
+         {2, QStringLiteral("o uso está errado, um arquivo não pode ser lido ou a saída padrão não pôde ser "
+                            "escrita, como no diff")}},
         {{QStringLiteral("ombrix-cli diff ontem.xml hoje.xml"), QStringLiteral("o que mudou desde ontem")}},
     };
 }
