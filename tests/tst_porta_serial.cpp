@@ -1,24 +1,153 @@
 // The serial link on QSerialPort against real pseudo-terminals: what refuses the
-// open, and what fails a write (an error the system reports, a port that takes
-// nothing for two seconds) and what does not (a port that is merely slow).
+// open (another program's claim: TIOCEXCL, flock, a lock file), what fails a write
+// (an error the system reports, a port that takes nothing for two seconds) and what
+// does not (a port that is merely slow).
 #include "pseudo_terminal.h"
 
 #include "download/porta_serial_qt.h"
+#include "plataforma/plataforma.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSerialPort>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A child process that lives until this object ends. With a device, it first opens
+// it and takes it with flock(2) (`operacao`: LOCK_EX or LOCK_SH), as another serial
+// program would. The child does nothing but system calls: the test has threads.
+class OutroProcesso
+{
+public:
+    explicit OutroProcesso(const QByteArray &dispositivo = {}, int operacao = LOCK_EX)
+    {
+        int pronto[2];
+        int fim[2];
+        if (::pipe(pronto) != 0)
+            return;
+        if (::pipe(fim) != 0) {
+            ::close(pronto[0]);
+            ::close(pronto[1]);
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(pronto[0]);
+            ::close(fim[1]);
+            char estado = 'v';
+            if (!dispositivo.isEmpty()) {
+                const int fd = ::open(dispositivo.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+                if (fd < 0 || ::flock(fd, operacao | LOCK_NB) != 0)
+                    estado = 'x';
+            }
+            (void)!::write(pronto[1], &estado, 1);
+            char c;
+            while (::read(fim[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(0);
+        }
+        ::close(pronto[1]);
+        ::close(fim[0]);
+        m_fim = fim[1];
+        char estado = 0;
+        ssize_t n;
+        while ((n = ::read(pronto[0], &estado, 1)) < 0 && errno == EINTR) {
+        }
+        ::close(pronto[0]);
+        m_pronto = m_pid > 0 && n == 1 && estado == 'v';
+    }
+    ~OutroProcesso() { terminar(); }
+    OutroProcesso(const OutroProcesso &) = delete;
+    OutroProcesso &operator=(const OutroProcesso &) = delete;
+
+    // Whether the child runs (and holds the device it was given).
+    bool pronto() const { return m_pronto; }
+    pid_t pid() const { return m_pid; }
+    // Ends the child and waits for it: its pid then names no process.
+    void terminar()
+    {
+        if (m_fim >= 0)
+            ::close(m_fim);
+        m_fim = -1;
+        if (m_pid > 0)
+            while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        m_pronto = false;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_fim = -1;
+    bool m_pronto = false;
+};
+
+// The lock file that QSerialPort would use for `dispositivo`, chosen as it chooses:
+// in the first folder that can be read and either has that file or can be written
+// to. Empty when there is none.
+QString arquivoDeTravaDoQt(const QString &dispositivo)
+{
+    const QString nome = plataforma::nomeDaTrava(dispositivo);
+    for (const QString &pasta : plataforma::pastasDeTrava()) {
+        const QFileInfo info(pasta);
+        const QString caminho = pasta + u'/' + nome;
+        if (!pasta.isEmpty() && info.isReadable() && (QFile::exists(caminho) || info.isWritable()))
+            return caminho;
+    }
+    return {};
+}
+
+// A file that this test made (once `caminho` is set), removed when the test ends,
+// whatever its outcome.
+struct ArquivoDoTeste
+{
+    QString caminho;
+    ~ArquivoDoTeste()
+    {
+        if (!caminho.isEmpty())
+            QFile::remove(caminho);
+    }
+};
+
+QByteArray conteudoDe(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether another open file of `dispositivo` can take it with flock(2) now.
+bool outroDescritorTomaComFlock(const QString &dispositivo)
+{
+    const int fd = ::open(QFile::encodeName(dispositivo).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool tomou = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return tomou;
+}
+
+} // namespace
+#endif
 
 class TstPortaSerial : public QObject
 {
@@ -28,6 +157,13 @@ private slots:
     void abrirRecusado_data();
     void abrirRecusado();
     void portaExclusivaDeOutroPrograma();
+    void portaTomadaComFlock_data();
+    void portaTomadaComFlock();
+    void donoDaTrava_data();
+    void donoDaTrava();
+    void arquivoDeTrava_data();
+    void arquivoDeTrava();
+    void envioTomaAPortaComFlock();
     void palavrasSaemIntactas();
     void outraPontaSome();
     void portaQueNaoAceitaNadaFalha();
@@ -109,6 +245,214 @@ void TstPortaSerial::portaExclusivaDeOutroPrograma()
     QCOMPARE(depois.c_cflag, antes.c_cflag);
     QCOMPARE(depois.c_iflag, antes.c_iflag);
     QVERIFY(pty.esperar(1, 100).isEmpty());
+#endif
+}
+
+void TstPortaSerial::portaTomadaComFlock_data()
+{
+    QTest::addColumn<bool>("outroProcesso");
+    QTest::addColumn<int>("operacao");
+    QTest::newRow("outro descritor, exclusiva") << false << int(LOCK_EX);
+    QTest::newRow("outro descritor, compartilhada") << false << int(LOCK_SH);
+    QTest::newRow("outro processo, exclusiva") << true << int(LOCK_EX);
+    QTest::newRow("outro processo, compartilhada") << true << int(LOCK_SH);
+}
+
+// A port that another program holds with flock(2) (a terminal program, pyserial's
+// exclusive ports) is refused as busy, untouched.
+void TstPortaSerial::portaTomadaComFlock()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: flock(2)");
+#else
+    QFETCH(bool, outroProcesso);
+    QFETCH(int, operacao);
+    PseudoTerminal pty;
+    EXIGIR_LINHA(pty);
+    const termios antes = pty.configuracaoAtual();
+    QVERIFY(cfgetospeed(&antes) != B4800);
+    const QByteArray dispositivo = QFile::encodeName(pty.nome());
+    std::unique_ptr<OutroProcesso> outro;
+    int fd = -1;
+    auto fechar = qScopeGuard([&] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+    if (outroProcesso) {
+        outro = std::make_unique<OutroProcesso>(dispositivo, operacao);
+        QVERIFY(outro->pronto());
+    } else {
+        fd = ::open(dispositivo.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, operacao | LOCK_NB), 0);
+    }
+    pty.ler();
+
+    PortaSerialQt porta;
+    QVERIFY(!porta.AbrirPorta(pty.nome()));
+    QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": o dispositivo está ocupado"_s);
+    const termios depois = pty.configuracaoAtual();
+    QCOMPARE(cfgetospeed(&depois), cfgetospeed(&antes));
+    QCOMPARE(depois.c_cflag, antes.c_cflag);
+    QCOMPARE(depois.c_iflag, antes.c_iflag);
+    QCOMPARE(depois.c_lflag, antes.c_lflag);
+    QVERIFY(pty.esperar(1, 100).isEmpty());
+
+    // Once the other program lets it go, the port opens.
+    fechar.dismiss();
+    if (fd >= 0)
+        ::close(fd);
+    if (outro)
+        outro->terminar();
+    QVERIFY2(porta.AbrirPorta(pty.nome()), qPrintable(porta.motivoDaFalha()));
+    porta.fechar();
+#endif
+}
+
+void TstPortaSerial::donoDaTrava_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<qint64>("dono");
+    QTest::newRow("UUCP") << QByteArray("      4321\n") << qint64(4321);
+    QTest::newRow("UUCP sem espaços") << QByteArray("4321\n") << qint64(4321);
+    QTest::newRow("só o número") << QByteArray("4321") << qint64(4321);
+    QTest::newRow("Qt") << QByteArray("4321\nprograma\nmaquina\n") << qint64(4321);
+    QTest::newRow("vazio") << QByteArray() << qint64(0);
+    QTest::newRow("só espaços") << QByteArray("     \n") << qint64(0);
+    QTest::newRow("texto") << QByteArray("programa\n") << qint64(0);
+    QTest::newRow("número e texto") << QByteArray("4321abc\n") << qint64(0);
+    QTest::newRow("negativo") << QByteArray("-4321\n") << qint64(0);
+    QTest::newRow("zero") << QByteArray("         0\n") << qint64(0);
+    QTest::newRow("grande demais") << QByteArray("99999999999\n") << qint64(0);
+    QTest::newRow("binário") << QByteArray("\xe1\x10\x00\x00", 4) << qint64(0);
+}
+
+void TstPortaSerial::donoDaTrava()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: lock files");
+#else
+    QFETCH(QByteArray, conteudo);
+    QFETCH(qint64, dono);
+    QCOMPARE(plataforma::donoDaTrava(conteudo), dono);
+#endif
+}
+
+void TstPortaSerial::arquivoDeTrava_data()
+{
+    // The number is a living child's; after "MORTO" a child's that has ended; after
+    // "ESTE" this process's; after "UM" process 1.
+    QTest::addColumn<QByteArray>("modelo");
+    QTest::addColumn<bool>("recusada");
+    QTest::newRow("UUCP, vivo") << QByteArray("%10d\n") << true;
+    QTest::newRow("UUCP sem espaços, vivo") << QByteArray("%d\n") << true;
+    // Process 1 always runs; for any user but root, kill() answers EPERM.
+    QTest::newRow("UUCP, processo 1") << QByteArray("UM%10d\n") << true;
+    QTest::newRow("Qt, outro programa vivo") << QByteArray("%d\noutro-programa\nHOST\n") << true;
+    QTest::newRow("UUCP, morto") << QByteArray("MORTO%10d\n") << false;
+    QTest::newRow("Qt, morto") << QByteArray("MORTO%d\noutro-programa\nHOST\n") << false;
+    QTest::newRow("UUCP, este processo") << QByteArray("ESTE%10d\n") << false;
+    // QSerialPort itself refuses a lock file that it cannot read as a process's.
+    QTest::newRow("ilegível") << QByteArray("sem numero\n") << true;
+}
+
+// A lock file of another living program is a claim that is honoured: the port is
+// refused and the file stays as it was. One of a process that is gone is stale, and
+// QSerialPort's to remove.
+void TstPortaSerial::arquivoDeTrava()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: lock files");
+#else
+    QFETCH(QByteArray, modelo);
+    QFETCH(bool, recusada);
+    PseudoTerminal pty;
+    EXIGIR_LINHA(pty);
+    const QString caminho = arquivoDeTravaDoQt(pty.nome());
+    if (caminho.isEmpty())
+        QSKIP("no folder in which QSerialPort looks for lock files can be written to here");
+    if (!QFileInfo(QFileInfo(caminho).path()).isWritable())
+        QSKIP("the folder of QSerialPort's lock files cannot be written to here");
+    // A lock that a program left behind for an earlier pseudo-terminal of this number.
+    if (QFile::exists(caminho)) {
+        const qint64 dono = plataforma::donoDaTrava(conteudoDe(caminho));
+        if (dono > 0 && ::kill(pid_t(dono), 0) != 0 && errno == ESRCH)
+            QFile::remove(caminho);
+        else
+            QSKIP(qPrintable(caminho + u" belongs to a running program"_s));
+    }
+
+    OutroProcesso vivo;
+    QVERIFY(vivo.pronto());
+    pid_t pid = vivo.pid();
+    if (modelo.startsWith("MORTO")) {
+        modelo.remove(0, 5);
+        vivo.terminar();
+        QCOMPARE(::kill(pid, 0), -1);
+    } else if (modelo.startsWith("ESTE")) {
+        modelo.remove(0, 4);
+        pid = ::getpid();
+    } else if (modelo.startsWith("UM")) {
+        modelo.remove(0, 2);
+        pid = 1;
+    }
+    modelo.replace("HOST", QSysInfo::machineHostName().toUtf8());
+    const QByteArray conteudo = QString::asprintf(modelo.constData(), int(pid)).toUtf8();
+    ArquivoDoTeste trava;
+    {
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        trava.caminho = caminho;
+        QCOMPARE(f.write(conteudo), conteudo.size());
+    }
+    const termios antes = pty.configuracaoAtual();
+    pty.ler();
+
+    PortaSerialQt porta;
+    if (recusada) {
+        QVERIFY(!porta.AbrirPorta(pty.nome()));
+        QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": o dispositivo está ocupado"_s);
+        QCOMPARE(conteudoDe(caminho), conteudo);
+        const termios depois = pty.configuracaoAtual();
+        QCOMPARE(cfgetospeed(&depois), cfgetospeed(&antes));
+        QCOMPARE(depois.c_cflag, antes.c_cflag);
+        QCOMPARE(depois.c_lflag, antes.c_lflag);
+        QVERIFY(pty.esperar(1, 100).isEmpty());
+    } else {
+        QVERIFY2(abrir(porta, pty), qPrintable(porta.motivoDaFalha()));
+        // QSerialPort replaced the stale lock with its own, and removes that on close.
+        QVERIFY(conteudoDe(caminho) != conteudo);
+        QVERIFY(porta.escreverPalavra(7, 8));
+        porta.fechar();
+        QVERIFY(!QFile::exists(caminho));
+        QCOMPARE(pty.esperar(2, 5000), QByteArray("\x07\x08"));
+    }
+#endif
+}
+
+// While the port is open, a program that asks for it with flock(2) finds it taken;
+// after the close it is free.
+void TstPortaSerial::envioTomaAPortaComFlock()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: flock(2)");
+#else
+    PseudoTerminal pty;
+    EXIGIR_LINHA(pty);
+    pty.ler();
+    QVERIFY(outroDescritorTomaComFlock(pty.nome()));
+    PortaSerialQt porta;
+    QVERIFY2(abrir(porta, pty), qPrintable(porta.motivoDaFalha()));
+    QVERIFY(!outroDescritorTomaComFlock(pty.nome()));
+    {
+        OutroProcesso outro(QFile::encodeName(pty.nome()));
+        QVERIFY(!outro.pronto());
+    }
+    QVERIFY(porta.escreverPalavra(1, 2));
+    QVERIFY(!outroDescritorTomaComFlock(pty.nome()));
+    porta.fechar();
+    QVERIFY(outroDescritorTomaComFlock(pty.nome()));
+    QCOMPARE(pty.esperar(2, 5000), QByteArray("\x01\x02"));
 #endif
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <chrono>
@@ -27,13 +28,32 @@ QString dispositivoDoNome(const QString &nome);
 // A hint to add to the reason "permissão negada" for a serial port, or empty.
 QString dicaDePermissao();
 
+#ifndef Q_OS_WIN
+// The folders in which QSerialPort looks for a port's lock file, in its order (the
+// last is the user's temporary folder).
+QStringList pastasDeTrava();
+// The name of `dispositivo`'s lock file, as QSerialPort spells it: /dev/pts/3 is
+// "LCK..pts_3", /dev/ttyUSB0 "LCK..ttyUSB0".
+QString nomeDaTrava(const QString &dispositivo);
+// The process that a lock file's content names: the ASCII number that it starts
+// with, perhaps after spaces (UUCP's "%10d\n", as terminal programs write it; Qt's
+// "pid\nprogram\nhost"). 0 when it names none.
+qint64 donoDaTrava(const QByteArray &conteudo);
+#endif
+
 // The claim of a port for this program alone, kept from before the port is opened
 // until after. On POSIX, verificar() opens the device without changing any setting
-// and asks whether another program holds it exclusively (TIOCGEXCL): as root the
-// system would let the open through. That probe stays open until confirmar(), so
-// that opening the port does not follow a last close (which would drop the modem
-// lines). On Windows the open itself is the claim (share mode 0): verificar() only
-// refuses a path that names a file or folder (ENOTTY), and confirmar() does nothing.
+// and refuses it (EBUSY) when another program holds it: exclusively (TIOCGEXCL: as
+// root the system would let the open through), with flock(2) (as terminal programs
+// and pyserial's exclusive ports do), or with a lock file for it in one of
+// pastasDeTrava() that names a living process other than this one (QSerialPort
+// would take one in the UUCP form for stale and remove it). A lock file that names
+// no process, or one that is gone, is left to QSerialPort's own judgement (it
+// removes a stale one, refuses one that it cannot read). That probe stays open,
+// holding its flock, until confirmar(), so that opening the port does not follow a
+// last close (which would drop the modem lines). On Windows the open itself is the
+// claim (share mode 0): verificar() only refuses a path that names a file or folder
+// (ENOTTY), and confirmar() does nothing.
 class Exclusividade
 {
 public:
@@ -45,7 +65,9 @@ public:
     // 0 when the port may be opened; EBUSY when another program holds it; the
     // system's error of opening `dispositivo` otherwise (ENOTTY: not a serial port).
     int verificar(const QString &dispositivo);
-    // Claims the opened port (TIOCEXCL) and closes the probe. 0 or an errno value.
+    // Claims the opened port (TIOCEXCL, and flock(2) until the port closes) and
+    // closes the probe. 0, EBUSY when another program took the flock in between, or
+    // an errno value.
     int confirmar(const QSerialPort &porta);
 
 private:

@@ -3,16 +3,21 @@
 
 #include "textos/sistema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -39,6 +44,45 @@ QString dispositivoDoNome(const QString &nome)
 QString dicaDePermissao()
 {
     return textos::sistema::dicaDoGrupoDialout();
+}
+
+QStringList pastasDeTrava()
+{
+    return {QStringLiteral("/var/lock"),
+            QStringLiteral("/etc/locks"),
+            QStringLiteral("/var/spool/locks"),
+            QStringLiteral("/var/spool/uucp"),
+            QStringLiteral("/tmp"),
+            QStringLiteral("/var/tmp"),
+            QStringLiteral("/var/lock/lockdev"),
+            QStringLiteral("/run/lock"),
+            QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+}
+
+QString nomeDaTrava(const QString &dispositivo)
+{
+    QString nome = dispositivo.startsWith(u"/dev/") ? dispositivo.mid(5) : dispositivo;
+    nome.replace(u'/', u'_');
+    return QStringLiteral("LCK..") + nome;
+}
+
+qint64 donoDaTrava(const QByteArray &conteudo)
+{
+    qsizetype i = 0;
+    while (i < conteudo.size() && conteudo[i] == ' ')
+        ++i;
+    const qsizetype inicio = i;
+    long long pid = 0;
+    while (i < conteudo.size() && conteudo[i] >= '0' && conteudo[i] <= '9' && i - inicio < 10) {
+        pid = pid * 10 + (conteudo[i] - '0');
+        ++i;
+    }
+    if (i == inicio || pid <= 0 || pid > 0x7fffffff)
+        return 0;
+    if (i < conteudo.size() && conteudo[i] != '\n' && conteudo[i] != ' ' && conteudo[i] != '\t'
+        && conteudo[i] != '\r')
+        return 0;
+    return pid;
 }
 
 namespace {
@@ -84,6 +128,68 @@ int drenar(int fd, milliseconds parada)
     return 0;
 }
 
+// Whether the process `pid` exists (perhaps another user's), other than this one.
+bool outroProcessoVivo(qint64 pid)
+{
+    if (pid == ::getpid())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// The start of the regular file `caminho`, or nothing when there is none to read (a
+// fifo or a device in a folder that anyone may write to is not opened for reading).
+QByteArray inicioDoArquivo(const QString &caminho)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray inicio;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char buffer[64];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) < 0 && errno == EINTR) {
+        }
+        if (n > 0)
+            inicio = QByteArray(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return inicio;
+}
+
+// Whether another living program holds a lock file for `dispositivo` (by the name
+// given or, for a link, by the device's own) in one of the folders that QSerialPort
+// looks in. QSerialPort itself would take a lock in the UUCP form (no program's name
+// in it) for a stale one and remove it. One that names no process, or a process that
+// is gone, is left to QSerialPort's own judgement.
+bool travadoPorArquivo(const QString &dispositivo)
+{
+    QStringList nomes{nomeDaTrava(dispositivo)};
+    const QString canonico = QFileInfo(dispositivo).canonicalFilePath();
+    if (!canonico.isEmpty() && nomeDaTrava(canonico) != nomes.first())
+        nomes.append(nomeDaTrava(canonico));
+    for (const QString &pasta : pastasDeTrava()) {
+        if (pasta.isEmpty())
+            continue;
+        for (const QString &nome : nomes) {
+            const qint64 dono = donoDaTrava(inicioDoArquivo(QDir(pasta).filePath(nome)));
+            if (dono > 0 && outroProcessoVivo(dono))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Takes the port for this open file alone with flock(2), as other serial programs do;
+// EBUSY when another open file holds it. A system without flock for this device lets
+// the open through: the claim is advisory.
+int tomarComFlock(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    return errno == EWOULDBLOCK ? EBUSY : 0;
+}
+
 } // namespace
 
 Exclusividade::~Exclusividade()
@@ -108,14 +214,24 @@ int Exclusividade::verificar(const QString &dispositivo)
         return EBUSY;
     }
 #endif
+    // The probe keeps its flock until confirmar(): while QSerialPort opens the port,
+    // no other program can take it that way.
+    if (tomarComFlock(m_sonda) != 0 || travadoPorArquivo(dispositivo)) {
+        fecharSonda(m_sonda);
+        return EBUSY;
+    }
     return 0;
 }
 
 int Exclusividade::confirmar(const QSerialPort &porta)
 {
-    const int erro = ::ioctl(int(porta.handle()), TIOCEXCL) == 0 ? 0 : errno;
+    const int fd = int(porta.handle());
+    const int erro = ::ioctl(fd, TIOCEXCL) == 0 ? 0 : errno;
+    // The probe's flock goes with it; the port's own takes its place until it closes.
     fecharSonda(m_sonda);
-    return erro;
+    if (erro != 0)
+        return erro;
+    return tomarComFlock(fd);
 }
 
 int escreverEDrenar(QSerialPort &porta, const char *dados, int n, milliseconds parada)
