@@ -146,6 +146,20 @@ bool outroDescritorTomaComFlock(const QString &dispositivo)
     return tomou;
 }
 
+// What reached a port that had to be left alone: a change of its settings since
+// `antes`, or bytes. Empty when nothing did.
+QString mexeuNaPorta(PseudoTerminal &pty, const termios &antes)
+{
+    const termios depois = pty.configuracaoAtual();
+    if (cfgetospeed(&depois) != cfgetospeed(&antes))
+        return u"velocidade"_s;
+    if (depois.c_cflag != antes.c_cflag || depois.c_iflag != antes.c_iflag || depois.c_lflag != antes.c_lflag)
+        return u"configuração da linha"_s;
+    if (const QByteArray chegou = pty.esperar(1, 100); !chegou.isEmpty())
+        return u"bytes: "_s + QString::fromLatin1(chegou.toHex(' '));
+    return {};
+}
+
 } // namespace
 #endif
 
@@ -240,11 +254,7 @@ void TstPortaSerial::portaExclusivaDeOutroPrograma()
     QVERIFY(!porta.AbrirPorta(pty.nome()));
     QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": o dispositivo está ocupado"_s);
     // No setting of the held port was touched.
-    const termios depois = pty.configuracaoAtual();
-    QCOMPARE(cfgetospeed(&depois), cfgetospeed(&antes));
-    QCOMPARE(depois.c_cflag, antes.c_cflag);
-    QCOMPARE(depois.c_iflag, antes.c_iflag);
-    QVERIFY(pty.esperar(1, 100).isEmpty());
+    QCOMPARE(mexeuNaPorta(pty, antes), QString());
 #endif
 }
 
@@ -291,12 +301,7 @@ void TstPortaSerial::portaTomadaComFlock()
     PortaSerialQt porta;
     QVERIFY(!porta.AbrirPorta(pty.nome()));
     QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": o dispositivo está ocupado"_s);
-    const termios depois = pty.configuracaoAtual();
-    QCOMPARE(cfgetospeed(&depois), cfgetospeed(&antes));
-    QCOMPARE(depois.c_cflag, antes.c_cflag);
-    QCOMPARE(depois.c_iflag, antes.c_iflag);
-    QCOMPARE(depois.c_lflag, antes.c_lflag);
-    QVERIFY(pty.esperar(1, 100).isEmpty());
+    QCOMPARE(mexeuNaPorta(pty, antes), QString());
 
     // Once the other program lets it go, the port opens.
     fechar.dismiss();
@@ -413,11 +418,7 @@ void TstPortaSerial::arquivoDeTrava()
         QVERIFY(!porta.AbrirPorta(pty.nome()));
         QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": o dispositivo está ocupado"_s);
         QCOMPARE(conteudoDe(caminho), conteudo);
-        const termios depois = pty.configuracaoAtual();
-        QCOMPARE(cfgetospeed(&depois), cfgetospeed(&antes));
-        QCOMPARE(depois.c_cflag, antes.c_cflag);
-        QCOMPARE(depois.c_lflag, antes.c_lflag);
-        QVERIFY(pty.esperar(1, 100).isEmpty());
+        QCOMPARE(mexeuNaPorta(pty, antes), QString());
     } else {
         QVERIFY2(abrir(porta, pty), qPrintable(porta.motivoDaFalha()));
         // QSerialPort replaced the stale lock with its own, and removes that on close.
