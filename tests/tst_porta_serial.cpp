@@ -261,11 +261,11 @@ void TstPortaSerial::portaExclusivaDeOutroPrograma()
 void TstPortaSerial::portaTomadaComFlock_data()
 {
     QTest::addColumn<bool>("outroProcesso");
-    QTest::addColumn<int>("operacao");
-    QTest::newRow("outro descritor, exclusiva") << false << int(LOCK_EX);
-    QTest::newRow("outro descritor, compartilhada") << false << int(LOCK_SH);
-    QTest::newRow("outro processo, exclusiva") << true << int(LOCK_EX);
-    QTest::newRow("outro processo, compartilhada") << true << int(LOCK_SH);
+    QTest::addColumn<bool>("exclusiva"); // LOCK_EX, else LOCK_SH
+    QTest::newRow("outro descritor, exclusiva") << false << true;
+    QTest::newRow("outro descritor, compartilhada") << false << false;
+    QTest::newRow("outro processo, exclusiva") << true << true;
+    QTest::newRow("outro processo, compartilhada") << true << false;
 }
 
 // A port that another program holds with flock(2) (a terminal program, pyserial's
@@ -276,7 +276,8 @@ void TstPortaSerial::portaTomadaComFlock()
     QSKIP("POSIX only: flock(2)");
 #else
     QFETCH(bool, outroProcesso);
-    QFETCH(int, operacao);
+    QFETCH(bool, exclusiva);
+    const int operacao = exclusiva ? LOCK_EX : LOCK_SH;
     PseudoTerminal pty;
     EXIGIR_LINHA(pty);
     const termios antes = pty.configuracaoAtual();
