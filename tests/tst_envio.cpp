@@ -39,6 +39,8 @@ private slots:
     void portaOcupada();
     void envioCompleto();
     void pedidoDeFecharEsperaOFim();
+    void pedidoDeFecharEsperaORelatorioDaFalha_data();
+    void pedidoDeFecharEsperaORelatorioDaFalha();
     void projetoQueNaoCodificaNaoEnviaNada();
     void outraPontaSomeNoMeio();
     void portaExclusivaDeOutroPrograma();
@@ -195,6 +197,47 @@ void TstEnvio::pedidoDeFecharEsperaOFim()
     QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
     QCOMPARE(m_pty->esperar(stream::TotalBytes, 2000).size(), stream::TotalBytes);
     QTRY_VERIFY(!janela.isVisible());
+}
+
+void TstEnvio::pedidoDeFecharEsperaORelatorioDaFalha_data()
+{
+    QTest::addColumn<bool>("alterado"); // unsaved work: closing asks first
+    QTest::newRow("nada a salvar") << false;
+    QTest::newRow("com alterações") << true;
+}
+
+// A close asked for during a send that fails waits until the user has read the
+// failure: neither the window's closing nor its question takes the report away.
+void TstEnvio::pedidoDeFecharEsperaORelatorioDaFalha()
+{
+#ifndef Q_OS_UNIX // a joined pair of ports has no master to close
+    QSKIP("POSIX only: the pseudo-terminal's master closed, as a cable pulled out");
+#else
+    QFETCH(bool, alterado);
+    if (alterado)
+        m_j->c().Edit[3]->definirTexto(u"Varanda"_s);
+    ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
+    m_pty->ler(200);
+    escolherPorta(m_pty->nome());
+    TformComboBox &janela = m_j->janelas->formComboBox;
+    QStringList vistos;
+    ui().aoMostrar = [&](const QString &texto) {
+        vistos << (texto.startsWith(u"O envio falhou") ? u"falha"_s : texto);
+        if (texto == mensagensEnvio::Iniciado)
+            QMetaObject::invokeMethod(&janela, &QWidget::close, Qt::QueuedConnection);
+        if (texto.startsWith(u"O envio falhou")) {
+            // The report's modal loop, as a real box would run it, until OK.
+            QCoreApplication::processEvents();
+            vistos << (janela.isVisible() ? u"OK na falha"_s : u"janela fechada sob a falha"_s);
+        }
+    };
+    clicarEnviar();
+    QTRY_VERIFY(!janela.isVisible());
+    QStringList esperados{mensagensEnvio::Iniciado, u"falha"_s, u"OK na falha"_s};
+    if (alterado)
+        esperados << u"Salvar as alterações?"_s;
+    QCOMPARE(vistos, esperados);
+#endif
 }
 
 void TstEnvio::projetoQueNaoCodificaNaoEnviaNada()

@@ -198,12 +198,10 @@ void TformComboBox::Button1Click()
 void TformComboBox::btnOKClick()
 {
     const QString porta = m_ui.ComboBoxPorta->texto();
-    try {
-        m_envio.enviar(m_projeto, porta);
-    } catch (...) {
-        fecharSePedido();
-        throw;
-    }
+    // A failure is reported here, before a close asked for during the send is carried
+    // out: the report's modal loop would otherwise run that close, and the window (or
+    // its question about unsaved work) would take the report away unread.
+    m_relatorio.executar([&] { m_envio.enviar(m_projeto, porta); });
     fecharSePedido();
 }
 
