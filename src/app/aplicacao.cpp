@@ -13,7 +13,10 @@
 
 int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &antesDoLaco)
 {
-    QApplication app(argc, argv);
+    // The program reads no command line: Qt gets only the program's name, so that its
+    // own options (-reverse, -stylesheet, -style...) change nothing either.
+    int soONome = qMin(argc, 1);
+    QApplication app(soONome, argv);
     // The name alone, not a display name: Qt would append a display name to every title.
     QApplication::setApplicationName(textos::janelas::tituloAplicacao());
     prepararQtSemTraducoes(app);
