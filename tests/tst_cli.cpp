@@ -23,7 +23,12 @@
 #include <functional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -60,6 +65,39 @@ QStringList estadosDaBarra(const QByteArray &terminal)
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// Runs ombrix-cli with arguments given as bytes, which QProcess would decode first;
+// standard output and error go to files in `pasta`, standard input is /dev/null.
+ResultadoCli executarComBytes(const QList<QByteArray> &argumentos, const QString &pasta)
+{
+    const QByteArray programa = QFile::encodeName(QStringLiteral(OMBRIX_CLI));
+    const QByteArray saida = QFile::encodeName(pasta + u"/saida"_s);
+    const QByteArray erro = QFile::encodeName(pasta + u"/erro"_s);
+    std::vector<QByteArray> copias(argumentos.cbegin(), argumentos.cend());
+    std::vector<char *> argv{const_cast<char *>(programa.constData())};
+    for (QByteArray &a : copias)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 1, saida.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&acoes, 2, erro.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    const int falha = posix_spawn(&pid, programa.constData(), &acoes, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    if (falha != 0)
+        return {-1, {}, u"posix_spawn falhou"_s};
+    int estado = 0;
+    while (waitpid(pid, &estado, 0) < 0) {
+        if (errno != EINTR)
+            return {-1, {}, u"waitpid falhou"_s};
+    }
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, conteudo(QFile::decodeName(saida)),
+            QString::fromUtf8(conteudo(QFile::decodeName(erro)))};
+}
+#endif
+
 } // namespace
 
 class TstCli : public QObject
@@ -91,6 +129,10 @@ private slots:
     void dispositivoNulo_data();
     void dispositivoNulo();
     void nomeComTraco();
+    void nomesQueOQtTomaria_data();
+    void nomesQueOQtTomaria();
+    void argumentoIlegivel_data();
+    void argumentoIlegivel();
     void entradaInutilizavel();
     void saidaQueNaoAceita_data();
     void saidaQueNaoAceita();
@@ -568,6 +610,91 @@ void TstCli::nomeComTraco()
     QCOMPARE(QString::fromUtf8(r.saida).split(u'\n', Qt::SkipEmptyParts).last(), u"placa: '1' (0x31)"_s);
     QCOMPARE(primeiraLinha(executarCli({u"decode"_s, u"-imagem.bin"_s}, {}, naPasta).erro),
              u"ombrix-cli: opção desconhecida: -i"_s);
+}
+
+// Qt's own options (-reverse, -platform, -qmljsdebugger=...) and a "--" before the
+// verb: the program sees every argument, and report still draws its PDF.
+void TstCli::nomesQueOQtTomaria_data()
+{
+    QTest::addColumn<QString>("projeto"); // the project's file name, in the working folder
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("-- report") << u"casa.xml"_s
+                               << QStringList{u"--"_s, u"report"_s, u"casa.xml"_s, u"-o"_s, u"r.pdf"_s}
+                               << u"r.pdf"_s;
+    QTest::newRow("-- stream") << u"casa.xml"_s
+                               << QStringList{u"--"_s, u"stream"_s, u"casa.xml"_s, u"-o"_s, u"s.bin"_s}
+                               << u"s.bin"_s;
+    for (const QString &nome : {u"-reverse"_s, u"-platform"_s, u"-qwindowtitle"_s, u"-qmljsdebugger=x"_s}) {
+        QTest::addRow("report %s", qPrintable(nome))
+            << nome << QStringList{u"report"_s, u"-o"_s, u"r.pdf"_s, u"--"_s, nome} << u"r.pdf"_s;
+        QTest::addRow("stream %s", qPrintable(nome))
+            << nome << QStringList{u"stream"_s, u"-o"_s, u"s.bin"_s, u"--"_s, nome} << u"s.bin"_s;
+    }
+}
+
+void TstCli::nomesQueOQtTomaria()
+{
+    QFETCH(QString, projeto);
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, saida);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    TProjeto p = projetoNovo();
+    p.Saida[2][7] = u"ON"_s;
+    GravaProjeto(pasta.filePath(projeto), p, u"5"_s);
+    const ResultadoCli r = executarCli(argumentos, {}, [&](QProcess &q) { q.setWorkingDirectory(pasta.path()); });
+    QCOMPARE(r.erro, QString());
+    QCOMPARE(r.status, 0);
+    const QByteArray gravado = conteudo(pasta.filePath(saida));
+    if (saida.endsWith(u".bin")) {
+        COMPARAR_BYTES(gravado, stream::produzirImagem(p, u"5"_s));
+        return;
+    }
+    QVERIFY(gravado.startsWith("%PDF-"));
+    if (!semPdftotext().isEmpty())
+        return;
+    const std::optional<QStringList> linhas = linhasDoPdf(pasta.filePath(saida));
+    QVERIFY(linhas);
+    QVERIFY2(linhas->filter(u"Placa: 5 Arquivo: "_s + projeto + u' ').size() == 1, qPrintable(linhas->join(u'\n')));
+}
+
+// POSIX: an argument whose bytes are not valid in the system's encoding would name
+// another file once encoded again; it is a usage error, and nothing is written.
+void TstCli::argumentoIlegivel_data()
+{
+    QTest::addColumn<QList<QByteArray>>("argumentos"); // PASTA: an empty folder
+    QTest::addColumn<int>("posicao");
+    const QByteArray casa = QFile::encodeName(QStringLiteral(OMBRIX_FIXTURES "/relatorio-casa.xml"));
+    using Bytes = QList<QByteArray>;
+    QTest::newRow("stream -o") << Bytes{"stream", casa, "-o", "PASTA/\xffout.bin"} << 4;
+    QTest::newRow("-- stream -o") << Bytes{"--", "stream", casa, "-o", "PASTA/\xff.bin"} << 5;
+    QTest::newRow("report -o") << Bytes{"report", casa, "-o", "PASTA/a\xfe.pdf"} << 4;
+    QTest::newRow("save -o") << Bytes{"save", casa, "-o", "PASTA/\xc3(.xml"} << 4;
+    QTest::newRow("save, segundo argumento") << Bytes{"save", casa, "PASTA/\xe9.xml"} << 3;
+    QTest::newRow("projeto") << Bytes{"stream", "PASTA/\xff.xml", "-o", "PASTA/s.bin"} << 2;
+}
+
+void TstCli::argumentoIlegivel()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("no Windows os argumentos chegam em Unicode");
+#else
+    QFETCH(QList<QByteArray>, argumentos);
+    QFETCH(int, posicao);
+    QTemporaryDir pasta;
+    QTemporaryDir saidas;
+    QVERIFY(pasta.isValid() && saidas.isValid());
+    for (QByteArray &a : argumentos)
+        a.replace("PASTA", QFile::encodeName(pasta.path()));
+    const ResultadoCli r = executarComBytes(argumentos, saidas.path());
+    QCOMPARE(primeiraLinha(r.erro),
+             u"ombrix-cli: o argumento %1 não é um texto válido na codificação do sistema"_s.arg(posicao));
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.saida.isEmpty());
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{});
+#endif
 }
 
 void TstCli::entradaInutilizavel()

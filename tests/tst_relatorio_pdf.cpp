@@ -57,6 +57,9 @@ private slots:
     void marcasENotas();
     void falhaAoGravar_data();
     void falhaAoGravar();
+    void nomeLongoNoRodape();
+    void textoAEsquerda_data();
+    void textoAEsquerda();
 
 private:
     QStringList gerar(const TProjeto &projeto, const QString &placa, const QString &arquivo);
@@ -270,6 +273,53 @@ void TstRelatorioPdf::falhaAoGravar()
         QVERIFY(f.exists() && !f.isFile() && !f.isDir());
         QVERIFY(estadoDoAlvo(fila) == filaAntes);
     }
+}
+
+// A file name too long for the footer is shortened in the middle; the page count
+// beside it stays whole.
+void TstRelatorioPdf::nomeLongoNoRodape()
+{
+    EXIGIR_PDFTOTEXT();
+    const QString nome = u"inicio-"_s + QString(400, u'x') + u"-fim.xml"_s;
+    const QStringList linhas = gerar(projetoNovo(), u"1"_s, nome);
+    QStringList rodapes;
+    for (const QString &l : linhas) {
+        if (l.startsWith(u"Ombrix · "))
+            rodapes << l;
+    }
+    QVERIFY2(!rodapes.isEmpty(), qPrintable(linhas.join(u'\n')));
+    for (qsizetype i = 0; i < rodapes.size(); ++i) {
+        const QString &rodape = rodapes.at(i);
+        const QString fim = u"xxx-fim.xml Página %1 de %2"_s.arg(i + 1).arg(rodapes.size());
+        QVERIFY2(rodape.startsWith(u"Ombrix · inicio-xxx"_s) && rodape.endsWith(fim), qPrintable(rodape));
+        QVERIFY2(rodape.contains(u'…') && rodape.size() < nome.size(), qPrintable(rodape));
+    }
+}
+
+void TstRelatorioPdf::textoAEsquerda_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("encurtado");
+    QTest::newRow("cabe") << u"Ombrix · casa.xml"_s << false;
+    QTest::newRow("não cabe") << u"Ombrix · "_s + QString(300, u'y') + u".xml"_s << true;
+}
+
+// The text left of "Página 1 de 1" and a gap fits the line; shortened only when needed.
+void TstRelatorioPdf::textoAEsquerda()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, encurtado);
+    const QFontMetricsF metricas(QFont(u"DejaVu Sans"_s, 10));
+    const QString pagina = u"Página 1 de 1"_s;
+    const qreal largura = 60 * metricas.horizontalAdvance(u'y');
+    const QString resultado = relatorio::textoAEsquerda(metricas, texto, pagina, largura);
+    QCOMPARE(resultado != texto, encurtado);
+    QVERIFY2(metricas.horizontalAdvance(resultado) + metricas.horizontalAdvance(pagina) < largura,
+             qPrintable(resultado));
+    if (encurtado)
+        QVERIFY2(resultado.startsWith(u"Ombrix · yyy"_s) && resultado.endsWith(u"yyy.xml"_s)
+                     && resultado.contains(u'…'),
+                 qPrintable(resultado));
 }
 
 QTEST_MAIN(TstRelatorioPdf)

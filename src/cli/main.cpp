@@ -8,9 +8,16 @@
 #include "textos/cli.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -18,16 +25,60 @@ constexpr int StatusDeUso = 2;
 
 QtMessageHandler padraoDoQt = nullptr;
 
-// Qt Core for every verb but those that draw text, which need a QGuiApplication;
-// with no platform chosen, these run offscreen and need no display.
-std::unique_ptr<QCoreApplication> criarAplicacao(int &argc, char **argv)
+// The arguments after the program's name, as given: Qt's application objects get
+// argv[0] alone, so that they take out none of their own options (-reverse,
+// -platform X, -qmljsdebugger=...), which may be file names here. `ilegivel` is the
+// position (from 1) of the first argument whose bytes do not survive decoding, or 0.
+QStringList argumentosDaLinha(int argc, char **argv, int &ilegivel)
 {
-    const Executor *executor = argc > 1 ? executorDe(QString::fromLocal8Bit(argv[1])) : nullptr;
+    ilegivel = 0;
+    QStringList argumentos;
+#ifdef Q_OS_WIN
+    // Unicode, from the command line as Windows keeps it, split as the C runtime does.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int total = 0;
+    if (LPWSTR *partes = CommandLineToArgvW(GetCommandLineW(), &total)) {
+        for (int i = 1; i < total; ++i)
+            argumentos << QString::fromWCharArray(partes[i]);
+        LocalFree(partes);
+    }
+#else
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        argumentos << QString::fromLocal8Bit(bytes);
+        if (ilegivel == 0 && QFile::encodeName(argumentos.constLast()) != bytes)
+            ilegivel = i;
+    }
+#endif
+    return argumentos;
+}
+
+// The verb the arguments call, found as `executar` finds it; null for none, for
+// --help and --version, and for arguments that are refused.
+const Executor *executorChamado(const QStringList &argumentos)
+{
+    try {
+        const Inicio inicio = analisarInicio(argumentos);
+        if (inicio.ajuda || inicio.versao || inicio.resto.isEmpty())
+            return nullptr;
+        return executorDe(inicio.resto.constFirst());
+    } catch (const ErroUso &) {
+        return nullptr;
+    }
+}
+
+// Qt Core for every verb but those that draw text, which need a QGuiApplication;
+// with no platform chosen, these run offscreen and need no display. `argcDoQt` is 1
+// and outlives the application, which keeps a reference to it.
+std::unique_ptr<QCoreApplication> criarAplicacao(const QStringList &argumentos, int &argcDoQt, char **argv)
+{
+    const Executor *executor = executorChamado(argumentos);
     if (!executor || !executor->grafico)
-        return std::make_unique<QCoreApplication>(argc, argv);
+        return std::make_unique<QCoreApplication>(argcDoQt, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argcDoQt, argv);
 }
 
 // The verb `nome`; an unknown one raises ErroUso, with the verb it likely misspells.
@@ -131,11 +182,17 @@ void mensagemDoQt(QtMsgType tipo, const QMessageLogContext &contexto, const QStr
 int main(int argc, char **argv)
 {
     padraoDoQt = qInstallMessageHandler(mensagemDoQt);
-    const std::unique_ptr<QCoreApplication> app = criarAplicacao(argc, argv);
+    int ilegivel = 0;
+    const QStringList argumentos = argumentosDaLinha(argc, argv, ilegivel);
+    int argcDoQt = 1;
+    const std::unique_ptr<QCoreApplication> app = criarAplicacao(argumentos, argcDoQt, argv);
     saidaPadrao::preparar();
     const AnalisadorEmPortugues portugues;
     try {
-        return executar(QCoreApplication::arguments().mid(1));
+        // A file name that cannot be decoded would name another file once encoded again.
+        if (ilegivel != 0)
+            throw ErroUso(textos::cli::argumentoIlegivel(ilegivel));
+        return executar(argumentos);
     } catch (const VerboDesconhecido &e) {
         return recusarVerbo(e);
     } catch (const ErroUso &e) {

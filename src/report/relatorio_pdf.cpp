@@ -32,8 +32,11 @@ void rodape(QPainter &pintor, const QRectF &area, const QString &arquivo, int pa
     pintor.drawLine(area.topLeft(), area.topRight());
     pintor.setPen(QColor(0x55, 0x55, 0x55));
     const QRectF texto = area.adjusted(0, area.height() * 0.25, 0, 0);
-    pintor.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, textos::relatorio::rodape(arquivo));
-    pintor.drawText(texto, Qt::AlignRight | Qt::AlignVCenter, textos::relatorio::pagina(pagina, total));
+    const QString paginaDeTotal = textos::relatorio::pagina(pagina, total);
+    pintor.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter,
+                    textoAEsquerda(QFontMetricsF(pintor.font(), pintor.device()), textos::relatorio::rodape(arquivo), paginaDeTotal,
+                                   texto.width()));
+    pintor.drawText(texto, Qt::AlignRight | Qt::AlignVCenter, paginaDeTotal);
     pintor.restore();
 }
 
@@ -67,6 +70,14 @@ void desenhar(QPdfWriter &escritor, const Origem &origem)
 }
 
 } // namespace
+
+QString textoAEsquerda(const QFontMetricsF &metricas, const QString &texto, const QString &aDireita,
+                       qreal largura)
+{
+    const qreal espaco = metricas.horizontalAdvance(QStringLiteral("    "));
+    const qreal livre = largura - metricas.horizontalAdvance(aDireita) - espaco;
+    return metricas.elidedText(texto, Qt::ElideMiddle, qMax<qreal>(livre, 0));
+}
 
 QByteArray pdf(const Origem &origem)
 {

@@ -3,6 +3,7 @@
 #include "conteudo_relatorio.h"
 
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QString>
 
 // The report to leave with the client: an A4 PDF in Portuguese of the board number,
@@ -17,5 +18,10 @@ QByteArray pdf(const Origem &origem);
 // complete. A path that names something other than a regular file (a folder, a
 // device, a FIFO) is refused. A failure raises Erro naming the file and the reason.
 void gravarRelatorio(const QString &caminho, const Origem &origem);
+
+// The footer's `texto`, on the left of a line `largura` wide whose right end holds
+// `aDireita`: shortened in the middle ("...") to leave room for it and a gap.
+QString textoAEsquerda(const QFontMetricsF &metricas, const QString &texto, const QString &aDireita,
+                       qreal largura);
 
 } // namespace relatorio

@@ -373,6 +373,11 @@ QString duasSaidas()
     return QStringLiteral("o arquivo de saída foi dado duas vezes (-o e o segundo argumento)");
 }
 
+QString argumentoIlegivel(int posicao)
+{
+    return QStringLiteral("o argumento %1 não é um texto válido na codificação do sistema").arg(posicao);
+}
+
 QString entradaPadraoDuasVezes()
 {
     return QStringLiteral("a entrada padrão (\"-\") só pode ser lida uma vez");

@@ -49,6 +49,8 @@ QString argumentosDemais(const QStringList &sobra);
 QString faltaOpcao(const QString &opcao, const QString &valor); // "falta -o ARQUIVO"
 QString duasSaidas();
 QString entradaPadraoDuasVezes();
+// An argument whose bytes do not survive decoding (POSIX); `posicao` counts from 1 after the program.
+QString argumentoIlegivel(int posicao);
 QString terminalNaoRecebeBinario();
 // The Portuguese for a text of Qt's command-line parser, with its %1; null for a
 // text this does not know.
