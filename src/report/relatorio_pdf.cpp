@@ -33,9 +33,9 @@ void rodape(QPainter &pintor, const QRectF &area, const QString &arquivo, int pa
     pintor.setPen(QColor(0x55, 0x55, 0x55));
     const QRectF texto = area.adjusted(0, area.height() * 0.25, 0, 0);
     const QString paginaDeTotal = textos::relatorio::pagina(pagina, total);
+    const QFontMetricsF metricas(pintor.font(), pintor.device());
     pintor.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter,
-                    textoAEsquerda(QFontMetricsF(pintor.font(), pintor.device()), textos::relatorio::rodape(arquivo), paginaDeTotal,
-                                   texto.width()));
+                    textoAEsquerda(metricas, textos::relatorio::rodape(arquivo), paginaDeTotal, texto.width()));
     pintor.drawText(texto, Qt::AlignRight | Qt::AlignVCenter, paginaDeTotal);
     pintor.restore();
 }
