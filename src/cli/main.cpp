@@ -5,54 +5,19 @@
 #include "sugestao.h"
 #include "verbos.h"
 
+#include "plataforma/plataforma.h"
 #include "textos/cli.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <memory>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <shellapi.h>
-#endif
 
 namespace {
 
 constexpr int StatusDeUso = 2;
 
 QtMessageHandler padraoDoQt = nullptr;
-
-// The arguments after the program's name, as given: Qt's application objects get
-// argv[0] alone, so that they take out none of their own options (-reverse,
-// -platform X, -qmljsdebugger=...), which may be file names here. `ilegivel` is the
-// position (from 1) of the first argument whose bytes do not survive decoding, or 0.
-QStringList argumentosDaLinha(int argc, char **argv, int &ilegivel)
-{
-    ilegivel = 0;
-    QStringList argumentos;
-#ifdef Q_OS_WIN
-    // Unicode, from the command line as Windows keeps it, split as the C runtime does.
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    int total = 0;
-    if (LPWSTR *partes = CommandLineToArgvW(GetCommandLineW(), &total)) {
-        for (int i = 1; i < total; ++i)
-            argumentos << QString::fromWCharArray(partes[i]);
-        LocalFree(partes);
-    }
-#else
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray bytes(argv[i]);
-        argumentos << QString::fromLocal8Bit(bytes);
-        if (ilegivel == 0 && QFile::encodeName(argumentos.constLast()) != bytes)
-            ilegivel = i;
-    }
-#endif
-    return argumentos;
-}
 
 // The verb the arguments call, found as `executar` finds it; null for none, for
 // --help and --version, and for arguments that are refused.
@@ -183,7 +148,9 @@ int main(int argc, char **argv)
 {
     padraoDoQt = qInstallMessageHandler(mensagemDoQt);
     int ilegivel = 0;
-    const QStringList argumentos = argumentosDaLinha(argc, argv, ilegivel);
+    // Qt's application objects get argv[0] alone: they take out none of their own
+    // options (-reverse, -platform X...), which may be file names here.
+    const QStringList argumentos = plataforma::argumentosDoPrograma(argc, argv, ilegivel);
     int argcDoQt = 1;
     const std::unique_ptr<QCoreApplication> app = criarAplicacao(argumentos, argcDoQt, argv);
     saidaPadrao::preparar();

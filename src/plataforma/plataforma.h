@@ -28,6 +28,13 @@ QString dispositivoDoNome(const QString &nome);
 // A hint to add to the reason "permissão negada" for a serial port, or empty.
 QString dicaDePermissao();
 
+// The program's arguments after its name, as given, for a program that hands Qt
+// only argv[0] (so that Qt takes out none of its own options, which may be file
+// names). POSIX: argv decoded; `ilegivel` is the position (from 1) of the first one
+// whose bytes do not survive decoding, or 0. Windows: the Unicode command line, split
+// as the C runtime does; `ilegivel` is 0.
+QStringList argumentosDoPrograma(int argc, char **argv, int &ilegivel);
+
 #ifndef Q_OS_WIN
 // The folders in which QSerialPort looks for a port's lock file, in its order (the
 // last is the user's temporary folder).

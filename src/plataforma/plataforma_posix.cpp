@@ -46,6 +46,19 @@ QString dicaDePermissao()
     return textos::sistema::dicaDoGrupoDialout();
 }
 
+QStringList argumentosDoPrograma(int argc, char **argv, int &ilegivel)
+{
+    ilegivel = 0;
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        argumentos << QString::fromLocal8Bit(bytes);
+        if (ilegivel == 0 && QFile::encodeName(argumentos.constLast()) != bytes)
+            ilegivel = i;
+    }
+    return argumentos;
+}
+
 QStringList pastasDeTrava()
 {
     return {QStringLiteral("/var/lock"),

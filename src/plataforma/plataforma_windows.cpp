@@ -13,6 +13,7 @@
 #include <io.h>
 #include <windows.h>
 #include <mmsystem.h>
+#include <shellapi.h>
 
 // Windows 10 1803 and later; not yet in every SDK's headers.
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -38,6 +39,19 @@ QString dispositivoDoNome(const QString &nome)
 QString dicaDePermissao()
 {
     return {};
+}
+
+QStringList argumentosDoPrograma(int, char **, int &ilegivel)
+{
+    ilegivel = 0;
+    QStringList argumentos;
+    int total = 0;
+    if (LPWSTR *partes = ::CommandLineToArgvW(::GetCommandLineW(), &total)) {
+        for (int i = 1; i < total; ++i)
+            argumentos << QString::fromWCharArray(partes[i]);
+        ::LocalFree(partes);
+    }
+    return argumentos;
 }
 
 namespace {
