@@ -69,6 +69,8 @@ private slots:
     void edicaoAtingeSoACelula_data();
     void edicaoAtingeSoACelula();
     void seletorInvalidoNaoGrava();
+    void focoDoProgramaSelecionaOTexto_data();
+    void focoDoProgramaSelecionaOTexto();
     void horasEMinutos_data();
     void horasEMinutos();
     void listaDeMinutosSemRepeticao();
@@ -165,6 +167,42 @@ void TstEditor::seletor()
     QCOMPARE(ui().erros, erros);
     QCOMPARE(c().cmbSegundos[1]->texto(), QStringLiteral("%1").arg(mostrada, 2, 10, QLatin1Char('0')));
     QCOMPARE(c().Local->texto(), u"Cena %1"_s.arg(mostrada));
+}
+
+// A box that takes the focus without the user acting (the window's first showing, the
+// program) has its text selected, as after Tab: the first key replaces it.
+void TstEditor::focoDoProgramaSelecionaOTexto_data()
+{
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<bool>("esperarAcordar"); // the real box made before the key
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("seletor ao abrir a janela") << QString() << false << u"3"_s << u"3"_s;
+    QTest::newRow("horas, tecla antes da caixa real") << u"cmbHoras3"_s << false << u"1"_s << u"1"_s;
+    QTest::newRow("horas, caixa real já feita") << u"cmbHoras3"_s << true << u"1"_s << u"1"_s;
+    QTest::newRow("minutos, caixa real já feita") << u"cmbMinutos3"_s << true << u"5"_s << u"50"_s;
+}
+
+void TstEditor::focoDoProgramaSelecionaOTexto()
+{
+    QFETCH(QString, caixa);
+    QFETCH(bool, esperarAcordar);
+    QFETCH(QString, digitado);
+    QFETCH(QString, texto);
+    CaixaCombinacao *box = c().cmbOpcoes;
+    p().Segundos[3][1] = u"03"_s;
+    p().Segundos[31][1] = u"31"_s;
+    if (!caixa.isEmpty()) {
+        box = m_j->janelas->formComboBox.findChild<CaixaCombinacao *>(caixa);
+        box->setFocus(Qt::OtherFocusReason);
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (esperarAcordar)
+        QTRY_VERIFY(usuario::linha(box));
+    QTest::keyClicks(box, digitado);
+    QCOMPARE(box->texto(), texto);
+    if (caixa.isEmpty())
+        QCOMPARE(c().cmbSegundos[1]->texto(), u"03"); // input 3 shown, not 31
 }
 
 void TstEditor::edicaoAtingeSoACelula_data()

@@ -26,6 +26,7 @@ private slots:
     void confirmarSemMudanca();
     void fecharDescarta();
     void minusculaEhMudanca();
+    void primeiraTeclaAoAbrir();
     void abrirDeNovoNaoRecarrega();
     void confirmarComSeletorSemEntrada_data();
     void confirmarComSeletorSemEntrada();
@@ -70,6 +71,17 @@ void TstModulos::abreSemBloquearECarregaOsModulos()
     // The main window goes on taking edits while the module window is open.
     QVERIFY(escolher(m_j->c().cmbHoras[1], u"1"_s));
     QCOMPARE(p().Horas[1][1], u"1");
+}
+
+// The window opens with the focus in the first box, its text selected: a typed
+// letter completes to a type, it does not go in front of "Rele".
+void TstModulos::primeiraTeclaAoAbrir()
+{
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->form1()));
+    QCOMPARE(QApplication::focusWidget(), modulo(1));
+    QTest::keyClicks(modulo(1), u"d"_s);
+    QCOMPARE(modulo(1)->texto(), u"Dimmer");
 }
 
 // The window builds its controls when first shown: each is then there under its

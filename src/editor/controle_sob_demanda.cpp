@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTimer>
@@ -55,14 +56,28 @@ void ControleSobDemanda::acordarComFoco()
     // edit it already, as they would edit a line edit.
     if (!m_real && !hasFocus() && window()->focusWidget() == this) {
         acordar();
+        selecionarTexto();
         return;
     }
     if (!std::exchange(m_acordarComFoco, false) || m_real || !hasFocus())
         return;
     acordar();
     aoReceberFoco(m_motivoDoFoco);
+    selecionarTexto();
     QFocusEvent foco(QEvent::FocusIn, m_motivoDoFoco);
     entregar(&foco);
+}
+
+// A control that took the focus without the user acting shows its text selected, as
+// Tab leaves it (a line edit selects nothing for these reasons): the first key typed
+// replaces the text instead of going in front of it.
+void ControleSobDemanda::selecionarTexto()
+{
+    auto *linha = qobject_cast<QLineEdit *>(m_real);
+    if (!linha && m_real)
+        linha = m_real->findChild<QLineEdit *>();
+    if (linha)
+        linha->selectAll();
 }
 
 // A control created after this one and overlapping it stands above it. The panel

@@ -54,6 +54,7 @@ protected:
 private:
     void acordar();
     void acordarComFoco();
+    void selecionarTexto();
     void adormecer();
     void deixarAosVizinhos();
     bool repassarMouse(QMouseEvent *evento);
