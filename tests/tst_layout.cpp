@@ -226,6 +226,8 @@ private slots:
     void fontes_data();
     void fontes();
     void listas();
+    void listaAbertaMostraSeusItens_data();
+    void listaAbertaMostraSeusItens();
     void ordemTab_data();
     void ordemTab();
     void janelaDeModulos();
@@ -388,6 +390,39 @@ void TstLayout::listas()
     QCOMPARE(f.findChild<QProgressBar *>(u"ProgressBar1"_s)->focusPolicy(), Qt::NoFocus);
     QCOMPARE(m_j->form1().findChild<CaixaCombinacao *>(u"cmbModulo1"_s)->itens(),
              (QStringList{u"Rele"_s, u"Dimmer"_s, u"LED"_s, u"Cortina"_s}));
+}
+
+// The open list shows the box's number of items at once, the list-only port box too.
+void TstLayout::listaAbertaMostraSeusItens_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("visiveis");
+    QTest::newRow("porta: 6 de 9, só da lista") << u"ComboBoxPorta"_s << 6;
+    QTest::newRow("placa: os 6") << u"cmbPlaca"_s << 6;
+    QTest::newRow("minutos: 8 de 60") << u"cmbMinutos1"_s << 8;
+    QTest::newRow("entradas: 8 de 35") << u"cmbOpcoes"_s << 8;
+}
+
+void TstLayout::listaAbertaMostraSeusItens()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, visiveis);
+    auto *caixa = m_j->janelas->formComboBox.findChild<CaixaCombinacao *>(nome);
+    usuario::focar(caixa);
+    auto *real = usuario::real<QComboBox>(caixa);
+    QVERIFY(real);
+    real->showPopup();
+    QAbstractItemView *lista = real->view();
+    QTRY_VERIFY(lista->isVisible());
+    // Rows whose whole height shows (an item may be wider than the list).
+    int inteiros = 0;
+    for (int i = 0; i < real->count(); ++i) {
+        const QRect linha = lista->visualRect(real->model()->index(i, 0));
+        inteiros += linha.top() >= 0 && linha.bottom() < lista->viewport()->height();
+    }
+    real->hidePopup();
+    QVERIFY(real->count() > visiveis || nome == u"cmbPlaca");
+    QCOMPARE(inteiros, visiveis);
 }
 
 // A full round forward and one backward, in both windows, after every control has had

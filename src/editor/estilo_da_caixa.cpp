@@ -44,6 +44,17 @@ public:
         return r;
     }
 
+    int styleHint(StyleHint dica, const QStyleOption *opcao, const QWidget *widget,
+                  QStyleHintReturn *retorno) const override
+    {
+        // The list drops below the box and shows the box's number of items at once,
+        // list-only boxes too (a style that opens those as a menu over the box shows
+        // every item).
+        if (dica == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+
     void drawComplexControl(ComplexControl controle, const QStyleOptionComplex *opcao, QPainter *pintor,
                             const QWidget *widget) const override
     {
