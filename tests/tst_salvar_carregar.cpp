@@ -6,14 +6,23 @@
 #include "projectfile/grava_projeto.h"
 #include "projectfile/le_projeto.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace usuario;
@@ -41,6 +50,49 @@ QByteArray projetoNovoCom(const std::vector<std::pair<QByteArray, QByteArray>> &
     }
     return bytes;
 }
+
+#ifdef Q_OS_UNIX
+// A FIFO whose writer, on a thread of its own, waits for a reader and gives it
+// `conteudo`. With no reader it is let go at the end by a reader that reads nothing.
+class EscritorDeFifo
+{
+public:
+    EscritorDeFifo(const QString &caminho, const QByteArray &conteudo) : m_caminho(QFile::encodeName(caminho))
+    {
+        m_criado = ::mkfifo(m_caminho.constData(), 0600) == 0;
+        if (m_criado) {
+            m_escritor = std::thread([this, conteudo] {
+                const int fd = ::open(m_caminho.constData(), O_WRONLY);
+                if (fd >= 0) {
+                    (void)!::write(fd, conteudo.constData(), size_t(conteudo.size()));
+                    ::close(fd);
+                }
+            });
+        }
+    }
+    ~EscritorDeFifo()
+    {
+        if (!m_escritor.joinable())
+            return;
+        const int leitor = ::open(m_caminho.constData(), O_RDONLY | O_NONBLOCK);
+        m_escritor.join();
+        if (leitor >= 0)
+            ::close(leitor);
+    }
+    bool criado() const { return m_criado; }
+
+private:
+    QByteArray m_caminho;
+    bool m_criado = false;
+    std::thread m_escritor;
+};
+#else
+struct EscritorDeFifo
+{
+    EscritorDeFifo(const QString &, const QByteArray &) {}
+    bool criado() const { return false; }
+};
+#endif
 
 QString salvoEm(const QString &caminho)
 {
@@ -361,19 +413,32 @@ void TstSalvarCarregar::carregarComSeletorSemEntrada()
 
 void TstSalvarCarregar::arquivoRuimNaoMudaNada_data()
 {
-    QTest::addColumn<QByteArray>("conteudo"); // empty: the file does not exist
-    QTest::newRow("inexistente") << QByteArray();
-    QTest::newRow("não é XML") << QByteArray("texto qualquer");
-    QTest::newRow("sem NomeLocal") << QByteArray("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+    QTest::addColumn<QString>("tipo"); // "arquivo", "pasta" or "fifo"
+    QTest::addColumn<QByteArray>("conteudo"); // of a file (empty: none) or of what a FIFO's writer writes
+    QTest::newRow("inexistente") << u"arquivo"_s << QByteArray();
+    QTest::newRow("não é XML") << u"arquivo"_s << QByteArray("texto qualquer");
+    QTest::newRow("pasta") << u"pasta"_s << QByteArray();
+#ifdef Q_OS_UNIX
+    // Opening it would wait for a writer: a project that some program would write.
+    QTest::newRow("fifo") << u"fifo"_s << projetoNovoCom();
+#endif
+    QTest::newRow("sem NomeLocal") << u"arquivo"_s << QByteArray("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
                                                  "<FIELD attrname=\"ModoEntrada\" fieldtype=\"string\" WIDTH=\"16\"/>"
                                                  "</FIELDS></METADATA><ROWDATA/></DATAPACKET>");
 }
 
 void TstSalvarCarregar::arquivoRuimNaoMudaNada()
 {
+    QFETCH(QString, tipo);
     QFETCH(QByteArray, conteudo);
     const QString caminho = arquivo(u"ruim.xml"_s);
-    if (!conteudo.isEmpty()) {
+    std::optional<EscritorDeFifo> escritor;
+    if (tipo == u"pasta") {
+        QVERIFY(QDir().mkpath(caminho));
+    } else if (tipo == u"fifo") {
+        escritor.emplace(caminho, conteudo);
+        QVERIFY(escritor->criado());
+    } else if (!conteudo.isEmpty()) {
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(conteudo);

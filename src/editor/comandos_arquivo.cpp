@@ -6,6 +6,8 @@
 #include "projectfile/le_projeto.h"
 #include "textos/janelas.h"
 
+#include <QFileInfo>
+
 using namespace textos::janelas;
 
 OpcoesArquivo ComandosArquivo::opcoes(const QString &titulo) const
@@ -68,6 +70,12 @@ void ComandosArquivo::carregar()
     const std::optional<QString> caminho = m_interacao.arquivoParaAbrir(opcoes(tituloCarregar()));
     if (!caminho)
         return;
+    // A name typed into the dialog may be a FIFO or a device, whose opening would hang
+    // the window until some other program writes to it: only a regular file is read.
+    if (!QFileInfo(*caminho).isFile()) {
+        m_interacao.mensagem(naoSuportado());
+        return;
+    }
     QString placa;
     try {
         placa = LeProjeto(*caminho, m_projeto);
