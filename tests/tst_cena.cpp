@@ -3,11 +3,14 @@
 #include "janela_aberta.h"
 #include "widgets.h"
 
+#include "projectfile/grava_projeto.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace usuario;
@@ -80,6 +83,8 @@ private slots:
     void textosDoMenu();
     void desfazerSoLogoDepois();
     void ctrlZSemColagemFicaComOCampo();
+    void edicaoForaDaCenaAcabaODesfazer_data();
+    void edicaoForaDaCenaAcabaODesfazer();
     void seletorSemEntrada_data();
     void seletorSemEntrada();
     void tipoNovoValeParaCopiaEDesfazer_data();
@@ -93,8 +98,11 @@ private:
     void comando(const QString &via, const QString &qual, int entrada);
     // The module window gives output `saida` the type `tipo` and commits.
     void mudarTipo(int saida, const QString &tipo);
+    // Loads the project as it is, with output `saida` of type `tipo` and not programmed.
+    void carregarComTipo(int saida, const QString &tipo);
 
     std::unique_ptr<JanelaAberta> m_j;
+    QTemporaryDir m_pasta;
     TProjeto &p() { return m_j->projeto(); }
     ControlesPrincipal &c() { return m_j->c(); }
     InteracaoFalsa &ui() { return m_j->ui; }
@@ -303,6 +311,39 @@ void TstCena::ctrlZSemColagemFicaComOCampo()
     QCOMPARE(p().NomeLocal[1], nomeCena(1));
 }
 
+// Typing after a paste in a field the scene does not hold ends the paste's undo:
+// Ctrl+Z there undoes the typing, and the pasted scene stays.
+void TstCena::edicaoForaDaCenaAcabaODesfazer_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("nome da cena") << u"Local"_s;
+    QTest::newRow("nome da saída") << u"Edit4"_s;
+    QTest::newRow("placa") << u"cmbPlaca"_s;
+}
+
+void TstCena::edicaoForaDaCenaAcabaODesfazer()
+{
+    QFETCH(QString, campo);
+    auto *w = m_j->janelas->formComboBox.findChild<QWidget *>(campo);
+    QVERIFY(w);
+    const auto texto = [w] {
+        auto *caixa = qobject_cast<CaixaCombinacao *>(w);
+        return caixa ? caixa->texto() : static_cast<CampoTexto *>(w)->texto();
+    };
+    substituir(c().cmbOpcoes, u"4"_s);
+    comando(u"teclado"_s, u"copiar"_s, 4);
+    substituir(c().cmbOpcoes, u"5"_s);
+    comando(u"teclado"_s, u"colar"_s, 5);
+    const TProjeto colado = p();
+    const QString antes = texto();
+    digitar(w, u"2"_s);
+    QCOMPARE_NE(texto(), antes);
+    teclar(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(texto(), antes);
+    QVERIFY(p() == colado);
+    QVERIFY(ui().erros.isEmpty());
+}
+
 void TstCena::seletorSemEntrada_data()
 {
     QTest::addColumn<QString>("seletor");
@@ -350,13 +391,29 @@ void TstCena::mudarTipo(int saida, const QString &tipo)
     QVERIFY(ativar(m_j->janelas->formComboBox));
 }
 
+void TstCena::carregarComTipo(int saida, const QString &tipo)
+{
+    TProjeto noArquivo = p();
+    noArquivo.Modulo[saida] = tipo;
+    for (int e : indices35())
+        noArquivo.Saida[e][saida] = u"NP"_s;
+    const QString caminho = m_pasta.filePath(u"tipo.xml"_s);
+    GravaProjeto(caminho, noArquivo, u"1"_s);
+    ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
+    ui().respostas.enqueue(caminho);
+    QTest::mouseClick(c().Button3, Qt::LeftButton);
+    QCOMPARE(p().Modulo[saida], tipo);
+}
+
 void TstCena::tipoNovoValeParaCopiaEDesfazer_data()
 {
-    QTest::addColumn<QString>("antes");  // the command before the commit: "copiar", "colar" or "limpar"
+    QTest::addColumn<QString>("antes");  // the command before the new type: "copiar", "colar" or "limpar"
     QTest::addColumn<QString>("depois"); // after it: "colar" or "desfazer"
-    QTest::newRow("copiar, mudar o tipo, colar") << u"copiar"_s << u"colar"_s;
-    QTest::newRow("colar, mudar o tipo, desfazer") << u"colar"_s << u"desfazer"_s;
-    QTest::newRow("limpar, mudar o tipo, desfazer") << u"limpar"_s << u"desfazer"_s;
+    QTest::addColumn<bool>("carregado"); // the type from a loaded file, not the module window
+    QTest::newRow("copiar, mudar o tipo, colar") << u"copiar"_s << u"colar"_s << false;
+    QTest::newRow("colar, mudar o tipo, desfazer") << u"colar"_s << u"desfazer"_s << false;
+    QTest::newRow("limpar, mudar o tipo, desfazer") << u"limpar"_s << u"desfazer"_s << false;
+    QTest::newRow("copiar, carregar outro tipo, colar") << u"copiar"_s << u"colar"_s << true;
 }
 
 // A new type clears the output's values in every input; neither the scene copied
@@ -365,13 +422,17 @@ void TstCena::tipoNovoValeParaCopiaEDesfazer()
 {
     QFETCH(QString, antes);
     QFETCH(QString, depois);
+    QFETCH(bool, carregado);
     constexpr int de = 3, para = 7, saida = 4;
     substituir(c().cmbOpcoes, QString::number(de));
     comando(u"teclado"_s, u"copiar"_s, de);
     substituir(c().cmbOpcoes, QString::number(para));
     if (antes != u"copiar")
         comando(u"menu seletor"_s, antes, para);
-    mudarTipo(saida, u"Dimmer"_s);
+    if (carregado)
+        carregarComTipo(saida, u"Dimmer"_s);
+    else
+        mudarTipo(saida, u"Dimmer"_s);
     QCOMPARE(p().Saida[para][saida], u"NP");
 
     // The scene that the paste brings, or that the undo puts back.

@@ -33,6 +33,7 @@ QWidget *CampoTexto::criarReal()
     // The start of a long text shows, as in the picture.
     linha->setCursorPosition(0);
     connect(linha, &QLineEdit::textChanged, this, &CampoTexto::aoMudarNaLinha);
+    connect(linha, &QLineEdit::textEdited, this, &CampoTexto::editadoPeloUsuario);
     return linha;
 }
 

@@ -18,6 +18,8 @@ public:
 signals:
     // Every change of the text, the user's and the program's.
     void textoAlterado(const QString &texto);
+    // The user typed, deleted, pasted or undid in the field.
+    void editadoPeloUsuario();
 
 protected:
     QWidget *criarReal() override;

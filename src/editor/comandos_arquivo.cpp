@@ -76,6 +76,7 @@ void ComandosArquivo::carregar()
         m_interacao.mensagem(naoSuportado());
         return;
     }
+    const Texto35 modulosAntes = m_projeto.Modulo;
     QString placa;
     try {
         placa = LeProjeto(*caminho, m_projeto);
@@ -94,7 +95,12 @@ void ComandosArquivo::carregar()
     // loaded file at the next save.
     for (int j : indices35())
         m_ui.Edit[j]->definirTexto(m_projeto.NomeSaida[j]);
-    m_atualizarEntrada();
+    QList<int> tipoNovo;
+    for (int n : indices35()) {
+        if (m_projeto.Modulo[n] != modulosAntes[n])
+            tipoNovo.append(n);
+    }
+    m_aoCarregar(tipoNovo);
 }
 
 void ComandosArquivo::marcarComoSalvo()

@@ -6,6 +6,8 @@
 #include "model/projeto.h"
 #include "ui/interacao.h"
 
+#include <QList>
+
 #include <functional>
 
 // "Salvar Como", "Salvar" and "Carregar": the dialogs, the messages and the project's
@@ -15,9 +17,8 @@ class ComandosArquivo
 {
 public:
     ComandosArquivo(TProjeto &projeto, ControlesPrincipal &controles, Interacao &interacao,
-                    std::function<void()> atualizarEntrada)
-        : m_projeto(projeto), m_ui(controles), m_interacao(interacao),
-          m_atualizarEntrada(std::move(atualizarEntrada))
+                    std::function<void(const QList<int> &)> aoCarregar)
+        : m_projeto(projeto), m_ui(controles), m_interacao(interacao), m_aoCarregar(std::move(aoCarregar))
     {
     }
 
@@ -26,6 +27,8 @@ public:
     bool salvarComo();
     bool salvar();
     // Asks about unsaved changes first; a cancelled question or save loads nothing.
+    // After a load it calls aoCarregar with the outputs whose module type the file
+    // changed, which then refreshes the window.
     void carregar();
 
     // Takes what the window holds now as the project's saved state: the fresh project.
@@ -45,6 +48,6 @@ private:
     TProjeto &m_projeto;
     ControlesPrincipal &m_ui;
     Interacao &m_interacao;
-    std::function<void()> m_atualizarEntrada;
+    std::function<void(const QList<int> &)> m_aoCarregar;
     ConteudoSalvo m_salvo;
 };

@@ -23,9 +23,11 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
       m_projeto(projeto), m_interacao(interacao), m_relatorio(interacao), m_ui(this),
       m_envio(m_ui, interacao),
       m_arquivo(projeto, m_ui, interacao,
-                [this] {
-                    // A loaded project has nothing left to undo.
+                [this](const QList<int> &saidasComTipoNovo) {
+                    // A loaded project has nothing left to undo, and a scene copied
+                    // before keeps no value of an output's former type.
                     m_cena.esquecerDesfazer();
+                    m_cena.tiposMudaram(saidasComTipoNovo);
                     atualizarEntrada();
                 }),
       m_cena(projeto, [this] { return entradaSelecionada(); }, [this] { atualizarEntrada(); }),
@@ -86,6 +88,13 @@ void TformComboBox::ligarRegras()
         aoSinal(m_ui.cmbSegundos[n], alterada, [this, n] { cmbSegundosChange(n); });
         aoSinal(m_ui.cmbTipo[n], alterada, [this, n] { cmbTipoChange(n); });
     }
+    // The undo of a paste or clear is for the next key: an edit of a field that the
+    // scene does not hold ends it too, so that Ctrl+Z there undoes the typing.
+    const auto esquecer = [this] { m_cena.esquecerDesfazer(); };
+    connect(m_ui.Local, &CampoTexto::editadoPeloUsuario, this, esquecer);
+    connect(m_ui.cmbPlaca, alterada, this, esquecer);
+    for (int n : indices35())
+        connect(m_ui.Edit[n], &CampoTexto::editadoPeloUsuario, this, esquecer);
 }
 
 void TformComboBox::showEvent(QShowEvent *evento)
