@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace usuario;
 
@@ -42,6 +44,9 @@ private slots:
     void respostasAoCarregar_data();
     void respostasAoCarregar();
     void fecharDuranteEnvioPerguntaNoFim();
+    void encerrarSessao_data();
+    void encerrarSessao();
+    void encerrarSessaoDuranteEnvio();
 
 private:
     void mudar(const QString &mudanca);
@@ -329,6 +334,66 @@ void TstAlteracoes::respostasAoCarregar()
 }
 
 // A close asked for during a send waits for its end, then asks.
+void TstAlteracoes::encerrarSessao_data()
+{
+    QTest::addColumn<bool>("alterado");
+    QTest::addColumn<RespostaSalvar>("resposta");
+    QTest::addColumn<bool>("editarDepois");
+    QTest::addColumn<bool>("encerra");
+    QTest::addColumn<int>("perguntasAoFechar"); // when the session then closes the window
+    const auto nao = RespostaSalvar::NaoSalvar;
+    QTest::newRow("sem alterações") << false << nao << false << true << 0;
+    QTest::newRow("não salvar") << true << nao << false << true << 0;
+    QTest::newRow("não salvar, mudou depois") << true << nao << true << true << 1;
+    QTest::newRow("cancelar") << true << RespostaSalvar::Cancelar << false << false << 1;
+}
+
+// The session's end asks while it can still be stopped; the window closed by the
+// session afterwards does not ask again about work the user already let go.
+void TstAlteracoes::encerrarSessao()
+{
+    QFETCH(bool, alterado);
+    QFETCH(RespostaSalvar, resposta);
+    QFETCH(bool, editarDepois);
+    QFETCH(bool, encerra);
+    QFETCH(int, perguntasAoFechar);
+    if (alterado)
+        QVERIFY(escolher(c().cmbSaida[7], u"OFF"_s));
+    ui().limpar();
+    ui().respostasSalvar.enqueue(resposta);
+    QCOMPARE(m_j->janelas->formComboBox.podeEncerrarSessao(), encerra);
+    QCOMPARE(ui().perguntas, alterado ? QStringList{pergunta} : QStringList());
+    if (editarDepois)
+        QVERIFY(escolher(c().cmbSaida[8], u"ON"_s));
+    ui().limpar();
+    ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
+    QVERIFY(fechar());
+    QCOMPARE(ui().perguntas.size(), perguntasAoFechar);
+}
+
+// A send is never cut short: the session is asked to wait, with no question.
+void TstAlteracoes::encerrarSessaoDuranteEnvio()
+{
+    PseudoTerminal pty;
+    EXIGIR_LINHA(pty);
+    pty.ler();
+    QVERIFY(escolherPorta(c().ComboBoxPorta, pty.nome()));
+    QVERIFY(escolher(c().cmbSaida[2], u"ON"_s));
+    TformComboBox &janela = m_j->janelas->formComboBox;
+    std::optional<bool> encerraDurante;
+    ui().aoMostrar = [&](const QString &texto) {
+        if (texto == mensagensEnvio::Iniciado) {
+            QMetaObject::invokeMethod(
+                &janela, [&] { encerraDurante = janela.podeEncerrarSessao(); }, Qt::QueuedConnection);
+        }
+    };
+    QTest::mouseClick(c().btnOK, Qt::LeftButton);
+    QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
+    QCOMPARE(encerraDurante, std::optional<bool>(false));
+    QVERIFY(ui().perguntas.isEmpty());
+    ui().aoMostrar = nullptr;
+}
+
 void TstAlteracoes::fecharDuranteEnvioPerguntaNoFim()
 {
     PseudoTerminal pty;

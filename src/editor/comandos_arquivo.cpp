@@ -115,7 +115,8 @@ bool ComandosArquivo::haAlteracoes() const
 
 bool ComandosArquivo::podeDescartar()
 {
-    if (!haAlteracoes())
+    const ConteudoSalvo agora = conteudoDaJanela(m_projeto, m_ui);
+    if (agora == m_salvo || agora == m_deixadoAoEncerrar)
         return true;
     switch (m_interacao.perguntarSalvar(salvarAlteracoes())) {
     case RespostaSalvar::Salvar:
@@ -126,4 +127,12 @@ bool ComandosArquivo::podeDescartar()
         break;
     }
     return false;
+}
+
+bool ComandosArquivo::podeEncerrarSessao()
+{
+    if (!podeDescartar())
+        return false;
+    m_deixadoAoEncerrar = conteudoDaJanela(m_projeto, m_ui);
+    return true;
 }

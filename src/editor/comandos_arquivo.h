@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 // "Salvar Como", "Salvar" and "Carregar": the dialogs, the messages and the project's
 // file state (Ja_Salvo, Local_Salvo, Label1), and what was last saved or loaded, so
@@ -39,6 +40,10 @@ public:
     // saved it or chose not to; false when the user cancelled the question or the
     // save's dialog. A failed save raises, which also keeps the project.
     bool podeDescartar();
+    // The desktop session is ending: the question of podeDescartar(). Work the user
+    // let go is not asked about again when the session then closes the window, unless
+    // it changed since.
+    bool podeEncerrarSessao();
 
 private:
     OpcoesArquivo opcoes(const QString &titulo) const;
@@ -50,4 +55,5 @@ private:
     Interacao &m_interacao;
     std::function<void(const QList<int> &)> m_aoCarregar;
     ConteudoSalvo m_salvo;
+    std::optional<ConteudoSalvo> m_deixadoAoEncerrar;
 };

@@ -10,7 +10,11 @@
 #include "textos/vocabulario.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -38,6 +42,28 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
     setFixedSize(1016, 552);
     ligarRegras();
     criarAtalhos();
+#if QT_CONFIG(sessionmanager)
+    // Closing the window at the session's end comes too late to keep it going: the
+    // question is asked while the session manager still lets programs stop it.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &sessao) {
+            if (!sessao.allowsInteraction())
+                return;
+            bool pode = false;
+            m_relatorio.executar([&] { pode = podeEncerrarSessao(); });
+            sessao.release();
+            if (!pode)
+                sessao.cancel();
+        });
+    }
+#endif
+}
+
+bool TformComboBox::podeEncerrarSessao()
+{
+    if (m_envio.enviando())
+        return false;
+    return m_arquivo.podeEncerrarSessao();
 }
 
 void TformComboBox::definirJanelaModulos(TForm1 *form1)

@@ -39,6 +39,11 @@ public:
     // Puts the selected input's values into the 35 value boxes.
     void atualizarValores();
 
+    // The desktop session is ending (logout, shutdown): asks about unsaved changes as
+    // closing the window does. False when the session is to wait: the user cancelled,
+    // a save failed, or a send is running, which is never cut short.
+    bool podeEncerrarSessao();
+
 protected:
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
