@@ -286,6 +286,12 @@ void TstCli::statusEPrimeiraLinha_data()
     QTest::newRow("check uso") << QStringList{u"check"_s, u"--board"_s} << 2 << uso + u"falta o valor de --board"_s;
     QTest::newRow("check não lê") << QStringList{u"check"_s, u"FIXTURES/imagem-nova.bin"_s} << 3
                                   << uso + u"FIXTURES/imagem-nova.bin: não é um arquivo XML válido (linha 1, coluna 1): Start tag expected."_s;
+    QTest::newRow("check de uma pasta") << QStringList{u"check"_s, u"FIXTURES"_s} << 3 << uso + u"FIXTURES: é uma pasta"_s;
+    QTest::newRow("decode de arquivo que não existe") << QStringList{u"decode"_s, u"FIXTURES/nao-existe.bin"_s} << 1
+                                                      << uso + u"não foi possível ler \"FIXTURES/nao-existe.bin\": "
+                                                               u"arquivo ou pasta inexistente"_s;
+    QTest::newRow("decode de uma pasta") << QStringList{u"decode"_s, u"FIXTURES"_s} << 1
+                                         << uso + u"não foi possível ler \"FIXTURES\": é uma pasta"_s;
     QTest::newRow("check não lê a entrada padrão") << QStringList{u"check"_s, u"-"_s} << 3
                                                    << uso + u"entrada padrão: o arquivo está vazio"_s;
     QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << QString();

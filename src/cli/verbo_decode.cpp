@@ -5,9 +5,11 @@
 #include "download/stream.h"
 #include "model/cp1252.h"
 #include "textos/cli.h"
+#include "textos/sistema.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -20,8 +22,11 @@ QByteArray lerImagem(const Chamada &chamada)
         return saidaPadrao::lerEntrada(LimiteLeitura);
     const QString caminho = chamada.posicionais.constFirst();
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Erro(textos::cli::naoLeuArquivo(caminho, arquivo.errorString()));
+    errno = 0;
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        const int erro = errno;
+        throw Erro(textos::cli::naoLeuArquivo(caminho, textos::sistema::motivoAoAbrir(arquivo, erro)));
+    }
     return arquivo.read(LimiteLeitura + 1);
 }
 

@@ -403,7 +403,7 @@ QString LeProjeto(const QString &caminho, TProjeto &projeto)
     errno = 0;
     if (!arquivo.open(QIODevice::ReadOnly)) {
         const int erro = errno;
-        recusarLeitura(textos::arquivo::noArquivo(caminho, erro ? textos::sistema::motivo(erro) : arquivo.errorString()));
+        recusarLeitura(textos::arquivo::noArquivo(caminho, textos::sistema::motivoAoAbrir(arquivo, erro)));
     }
     if (arquivo.size() > LimiteDoArquivo)
         recusarLeitura(textos::arquivo::noArquivo(caminho, textos::arquivo::grandeDemais(LimiteDoArquivo / (1024 * 1024))));

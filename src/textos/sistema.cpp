@@ -1,5 +1,7 @@
 #include "sistema.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstring>
 
@@ -51,6 +53,15 @@ QString motivo(int erro)
             return QString::fromUtf16(m.texto);
     }
     return QStringLiteral("%1 (erro %2)").arg(QString::fromLocal8Bit(std::strerror(erro))).arg(erro);
+}
+
+QString motivoAoAbrir(const QFile &arquivo, int erro)
+{
+    if (erro)
+        return motivo(erro);
+    if (QFileInfo(arquivo).isDir())
+        return motivo(EISDIR);
+    return arquivo.errorString();
 }
 
 QString dicaDoGrupoDialout()
