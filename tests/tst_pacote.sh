@@ -27,8 +27,11 @@ for n in 16 24 32 48 64 128 256; do
 done
 doc=$pasta/usr/share/doc/ombrix
 [ -f "$doc/README.md" ] || falha "falta o README"
-for f in janela-principal.png janela-modulos.png; do
-    [ -f "$doc/docs/$f" ] || falha "falta a figura $f do README"
+# Every picture and page the README links to, beside it.
+ligados=$(grep -o '](docs/[^)#]*' "$doc/README.md" | cut -c3- | sort -u)
+[ -n "$ligados" ] || falha "o README não liga nada em docs/"
+for f in $ligados; do
+    [ -f "$doc/$f" ] || falha "falta $f, ligado no README"
 done
 desktop-file-validate "$entrada" || falha "entrada do menu inválida"
 grep -qx 'Name=Ombrix' "$entrada" || falha "nome da entrada"
