@@ -20,7 +20,12 @@ foreach(modulo Core Gui Widgets SerialPort)
     list(APPEND dlls_qt ${dll})
 endforeach()
 ombrix_arquivo_qt(Qt6::QWindowsIntegrationPlugin plataforma_qt)
-ombrix_arquivo_qt(Qt6::QWindowsVistaStylePlugin estilo_qt)
+# The native look: qwindowsvistastyle.dll up to Qt 6.6, qmodernwindowsstyle.dll from 6.7.
+if(TARGET Qt6::QModernWindowsStylePlugin)
+    ombrix_arquivo_qt(Qt6::QModernWindowsStylePlugin estilo_qt)
+else()
+    ombrix_arquivo_qt(Qt6::QWindowsVistaStylePlugin estilo_qt)
+endif()
 get_filename_component(bin_qt ${dll} DIRECTORY)
 
 # The MinGW runtime, as the compiler links it; an official Qt for MinGW also has it in

@@ -34,15 +34,19 @@ const Executor *executorChamado(const QStringList &argumentos)
 }
 
 // Qt Core for every verb but those that draw text, which need a QGuiApplication;
-// with no platform chosen, these run offscreen and need no display. `argcDoQt` is 1
+// with no platform chosen, these run offscreen and need no display. Not on Windows:
+// its own platform needs no visible window and brings the system's fonts, where
+// the offscreen one would look for fonts in Qt's folder and draw no text. `argcDoQt` is 1
 // and outlives the application, which keeps a reference to it.
 std::unique_ptr<QCoreApplication> criarAplicacao(const QStringList &argumentos, int &argcDoQt, char **argv)
 {
     const Executor *executor = executorChamado(argumentos);
     if (!executor || !executor->grafico)
         return std::make_unique<QCoreApplication>(argcDoQt, argv);
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     return std::make_unique<QGuiApplication>(argcDoQt, argv);
 }
 

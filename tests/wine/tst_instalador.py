@@ -6,8 +6,9 @@
 Installs ombrix-VERSAO-win64.exe silently (/S), checks the folder, the Start menu
 shortcut and the uninstall entry; runs the installed ombrix-cli.exe with nothing of
 the build machine's Qt in reach: `stream` must give IMAGEM_NOVA byte for byte (on
-standard output, in binary), `decode` must read all of it back, `send` must deliver
-it to a serial port mapped to a pseudo-terminal; every DLL it loads must come from
+standard output, in binary), `decode` must read all of it back, `report` must write a
+PDF of a project of the fixtures (beside IMAGEM_NOVA), `send` must deliver it to a
+serial port mapped to a pseudo-terminal; every DLL it loads must come from
 the installed folder. Then uninstalls silently and checks that nothing is left: no
 folder, no shortcut, no registry key. The zip's folder must run the same way.
 """
@@ -23,8 +24,10 @@ import executar  # noqa: E402  (the pair of ports and Wine's prefix)
 
 ARQUIVOS = ['ombrix.exe', 'ombrix-cli.exe', 'Qt6Core.dll', 'Qt6Gui.dll', 'Qt6Widgets.dll',
             'Qt6SerialPort.dll', 'libstdc++-6.dll', 'libgcc_s_seh-1.dll', 'libwinpthread-1.dll',
-            'platforms/qwindows.dll', 'styles/qwindowsvistastyle.dll', 'translations/qtbase_pt_BR.qm',
+            'platforms/qwindows.dll', 'translations/qtbase_pt_BR.qm',
             'guia/index.html', 'guia/guia-envio.png', 'qt.conf', 'LICENSE.txt', 'Uninstall.exe']
+# The style plugin: its name changed in Qt 6.7.
+ESTILOS = ['styles/qwindowsvistastyle.dll', 'styles/qmodernwindowsstyle.dll']
 CHAVE_DESINSTALAR = r'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ombrix'
 CHAVE_OMBRIX = r'HKLM\Software\Ombrix'
 
@@ -79,6 +82,14 @@ def conferir_programas(pasta, windows, esperado, nome):
     r = wine([cli, 'decode'], input=esperado, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=pasta)
     if r.returncode != 0 or not r.stdout.decode(errors='replace').rstrip().endswith("placa: '1' (0x31)"):
         falha('%s: decode da imagem: status %d, %s' % (nome, r.returncode, r.stderr.decode(errors='replace')))
+    with tempfile.TemporaryDirectory(prefix='ombrix-relatorio-') as saida:
+        pdf = os.path.join(saida, 'r.pdf')
+        r = wine([cli, 'report', executar.caminho_windows(PROJETO), '-o', executar.caminho_windows(pdf)],
+                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=pasta)
+        inicio = open(pdf, 'rb').read(5) if os.path.isfile(pdf) else b''
+        if r.returncode != 0 or inicio != b'%PDF-':
+            falha('%s: report: status %d, começo do arquivo %r: %s'
+                  % (nome, r.returncode, inicio, r.stderr.decode(errors='replace')))
     # Wine's own DLLs are "builtin"; every "native" one must come from the folder.
     carga = ambiente()
     carga['WINEDEBUG'] = '+loaddll'
@@ -116,8 +127,13 @@ def conferir_envio(pasta, esperado, nome):
         par.fechar()
 
 
+PROJETO = ''
+
+
 def main():
+    global PROJETO
     pacotes, versao, imagem = sys.argv[1:4]
+    PROJETO = os.path.join(os.path.dirname(os.path.abspath(imagem)), 'relatorio-casa.xml')
     esperado = open(imagem, 'rb').read()
     instalador = os.path.join(pacotes, 'ombrix-%s-win64.exe' % versao)
     compactado = os.path.join(pacotes, 'ombrix-%s-win64.zip' % versao)
@@ -135,6 +151,8 @@ def main():
     for f in ARQUIVOS:
         if not os.path.isfile(os.path.join(pasta, f)):
             falha('falta %s em %s' % (f, destino))
+    if not any(os.path.isfile(os.path.join(pasta, f)) for f in ESTILOS):
+        falha('falta o plugin de estilo (%s) em %s' % (' ou '.join(ESTILOS), destino))
     entradas = atalhos()
     if not any(os.path.basename(a) == 'Ombrix.lnk' for a in entradas):
         falha('falta o atalho Ombrix no menu Iniciar: %s' % entradas)
