@@ -20,6 +20,12 @@ private slots:
     void valorSegueOTexto_data();
     void valorSegueOTexto();
     void focoNoControle();
+    void nomeDeCadaControle_data();
+    void nomeDeCadaControle();
+#ifdef Q_OS_LINUX
+    void mudancaAvisadaPeloControle_data();
+    void mudancaAvisadaPeloControle();
+#endif
 
 private:
     std::unique_ptr<JanelaAberta> m_j;
@@ -96,6 +102,95 @@ void TstAcessibilidade::focoNoControle()
     QVERIFY(iface->state().focused);
     QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget()), iface);
 }
+
+// The boxes and fields have no label beside them: their name says which they are.
+void TstAcessibilidade::nomeDeCadaControle_data()
+{
+    QTest::addColumn<bool>("modulos"); // in the module window
+    QTest::addColumn<QString>("objeto");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("seletor") << false << u"cmbOpcoes"_s << u"Entrada"_s;
+    QTest::newRow("nome da cena") << false << u"Local"_s << u"Nome da cena"_s;
+    QTest::newRow("modo da entrada") << false << u"cmbTipoEntrada"_s << u"Modo entrada"_s;
+    QTest::newRow("porta") << false << u"ComboBoxPorta"_s << u"Porta serial"_s;
+    QTest::newRow("horas da saída 7") << false << u"cmbHoras7"_s << u"Saída 7: horas"_s;
+    QTest::newRow("modo da saída 3") << false << u"cmbTipo3"_s << u"Saída 3: modo"_s;
+    QTest::newRow("valor da saída 12") << false << u"cmbSaida12"_s << u"Saída 12: valor"_s;
+    QTest::newRow("nome da saída 35") << false << u"Edit35"_s << u"Saída 35: nome"_s;
+    QTest::newRow("módulo da saída 12") << true << u"cmbModulo12"_s << u"Saída 12: módulo"_s;
+}
+
+void TstAcessibilidade::nomeDeCadaControle()
+{
+    QFETCH(bool, modulos);
+    QFETCH(QString, objeto);
+    QFETCH(QString, nome);
+    QWidget &janela = modulos ? static_cast<QWidget &>(m_j->form1()) : m_j->janelas->formComboBox;
+    auto *controle = janela.findChild<QWidget *>(objeto);
+    QVERIFY(controle);
+    QCOMPARE(QAccessible::queryAccessibleInterface(controle)->text(QAccessible::Name), nome);
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+struct Mudanca
+{
+    QObject *objeto;
+    QString valor;
+};
+QList<Mudanca> mudancas;
+
+} // namespace
+
+// Qt hands events to a screen reader only while one is active, and the offscreen
+// platform has none: this program takes the place of Qt's function (the one of
+// libQt6Gui is interposed by the executable's own, as any ELF symbol), keeping the
+// value changes.
+void QAccessible::updateAccessibility(QAccessibleEvent *evento)
+{
+    if (evento->type() == QAccessible::ValueChanged)
+        mudancas.append({evento->object(), static_cast<QAccessibleValueChangeEvent *>(evento)->value().toString()});
+}
+
+// A change of the focused control's text is told as the control's (not its real
+// widget's), by the user's pick, typing or step, and by the program.
+void TstAcessibilidade::mudancaAvisadaPeloControle_data()
+{
+    QTest::addColumn<QString>("objeto");
+    QTest::addColumn<QString>("como"); // "escolher", "digitar", "passo" or "programa"
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("escolher na lista") << u"cmbSaida5"_s << u"escolher"_s << u"ON"_s;
+    QTest::newRow("digitar na caixa") << u"cmbSaida5"_s << u"digitar"_s << u"55%"_s;
+    QTest::newRow("seta para baixo") << u"cmbHoras5"_s << u"passo"_s << u"1"_s;
+    QTest::newRow("digitar no nome") << u"Edit5"_s << u"digitar"_s << u"Sala"_s;
+    QTest::newRow("pelo programa") << u"Edit5"_s << u"programa"_s << u"Varanda"_s;
+}
+
+void TstAcessibilidade::mudancaAvisadaPeloControle()
+{
+    QFETCH(QString, objeto);
+    QFETCH(QString, como);
+    QFETCH(QString, valor);
+    auto *controle = m_j->janelas->formComboBox.findChild<QWidget *>(objeto);
+    QVERIFY(controle);
+    focar(controle);
+    mudancas.clear();
+    if (como == u"escolher") {
+        QVERIFY(escolher(static_cast<CaixaCombinacao *>(controle), valor));
+    } else if (como == u"digitar") {
+        QTest::keyClick(controle, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(controle, valor);
+    } else if (como == u"passo") {
+        tecla(controle, Qt::Key_Down);
+    } else {
+        static_cast<CampoTexto *>(controle)->definirTexto(valor);
+    }
+    QVERIFY(!mudancas.isEmpty());
+    QCOMPARE(mudancas.constLast().objeto, controle);
+    QCOMPARE(mudancas.constLast().valor, valor);
+}
+#endif
 
 QTEST_MAIN(TstAcessibilidade)
 #include "tst_acessibilidade.moc"

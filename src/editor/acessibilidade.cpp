@@ -4,6 +4,8 @@
 #include "campo_texto.h"
 #include "rotulo.h"
 
+#include "textos/janelas.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -20,13 +22,16 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == m_textoDoControle) {
-            // An accessible name given to the control goes first.
-            if (const QString dado = QAccessibleWidget::text(t); !dado.isEmpty())
-                return dado;
+        // An accessible name or value given to the control goes first.
+        const QString dado = QAccessibleWidget::text(t);
+        if (!dado.isEmpty())
+            return dado;
+        if (t == m_textoDoControle)
             return static_cast<const Controle *>(widget())->texto();
-        }
-        return QAccessibleWidget::text(t);
+        // A box or field has no label of its own beside it: its row and column.
+        if (t == QAccessible::Name)
+            return textos::janelas::nomeAcessivel(widget()->objectName());
+        return dado;
     }
 
 private:

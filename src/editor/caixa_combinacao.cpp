@@ -136,6 +136,7 @@ void CaixaCombinacao::mudarTexto(const QString &texto)
             linha->setText(m_texto);
     }
     verificar();
+    avisarMudancaDeValor(m_texto);
     repintar();
 }
 
@@ -143,6 +144,7 @@ void CaixaCombinacao::aoEscolher(int indice)
 {
     m_texto = m_lista->item(indice);
     verificar();
+    avisarMudancaDeValor(m_texto);
     emit alteradaPeloUsuario();
 }
 
@@ -164,6 +166,7 @@ void CaixaCombinacao::aoDigitar(const QString &digitado)
         return;
     m_texto = novo;
     verificar();
+    avisarMudancaDeValor(m_texto);
     emit alteradaPeloUsuario();
 }
 

@@ -23,6 +23,7 @@ void CampoTexto::definirTexto(const QString &texto)
         const QSignalBlocker bloqueio(linha);
         linha->setText(texto);
     }
+    avisarMudancaDeValor(m_texto);
     repintar();
     emit textoAlterado(m_texto);
 }
@@ -42,6 +43,7 @@ void CampoTexto::aoMudarNaLinha(const QString &texto)
     if (texto == m_texto)
         return;
     m_texto = texto;
+    avisarMudancaDeValor(m_texto);
     emit textoAlterado(m_texto);
 }
 

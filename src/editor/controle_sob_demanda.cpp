@@ -1,5 +1,6 @@
 #include "controle_sob_demanda.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -66,6 +67,16 @@ void ControleSobDemanda::acordarComFoco()
     selecionarTexto();
     QFocusEvent foco(QEvent::FocusIn, m_motivoDoFoco);
     entregar(&foco);
+}
+
+void ControleSobDemanda::avisarMudancaDeValor(const QString &valor)
+{
+    // Assistive tools read the other controls when the focus reaches them; a refresh
+    // changes two hundred of them.
+    if (!hasFocus())
+        return;
+    QAccessibleValueChangeEvent evento(this, valor);
+    QAccessible::updateAccessibility(&evento);
 }
 
 // A control that took the focus without the user acting shows its text selected, as

@@ -39,6 +39,10 @@ protected:
     virtual QString dica() const { return toolTip(); }
 
     QWidget *real() const { return m_real; }
+    // The control's text changed: an assistive tool that follows the focus hears of
+    // it from the control, not from the real widget inside it (only while the control
+    // has the focus).
+    void avisarMudancaDeValor(const QString &valor);
     bool temFigura() const override { return !m_real; }
 
     bool event(QEvent *evento) override;

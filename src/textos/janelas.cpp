@@ -224,4 +224,38 @@ QString limparEntrada(int entrada)
     return QStringLiteral("Limpar entrada %1").arg(entrada);
 }
 
+QString nomeAcessivel(const QString &objeto)
+{
+    struct Nome
+    {
+        const char *objeto;
+        const char16_t *nome;
+    };
+    static constexpr Nome unicos[] = {
+        {"cmbOpcoes", u"Entrada"},        {"Local", u"Nome da cena"},
+        {"cmbModoEntrada", u"Ação"},      {"cmbTipoEntrada", u"Modo entrada"},
+        {"cmbPlaca", u"Placa Ombrix"},    {"ComboBoxPorta", u"Porta serial"},
+    };
+    // A control of each output: the family's name followed by the output's number.
+    static constexpr Nome daSaida[] = {
+        {"cmbSaida", u"valor"},     {"cmbHoras", u"horas"}, {"cmbMinutos", u"minutos"},
+        {"cmbSegundos", u"segundos"}, {"cmbTipo", u"modo"}, {"Edit", u"nome"},
+        {"cmbModulo", u"módulo"},
+    };
+    for (const Nome &n : unicos) {
+        if (objeto == QLatin1StringView(n.objeto))
+            return QString::fromUtf16(n.nome);
+    }
+    for (const Nome &n : daSaida) {
+        const QLatin1StringView familia(n.objeto);
+        if (!objeto.startsWith(familia))
+            continue;
+        bool numero = false;
+        const int saida = QStringView(objeto).sliced(familia.size()).toInt(&numero);
+        if (numero && saida >= 1 && saida <= 35)
+            return QStringLiteral("Saída %1: %2").arg(saida).arg(QString::fromUtf16(n.nome));
+    }
+    return {};
+}
+
 } // namespace textos::janelas

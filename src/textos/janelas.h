@@ -63,6 +63,11 @@ QString relatorioSalvoEm(const QString &caminho);
 QString guiaNaoEncontrado();
 QString guiaNaoAbriu(const QString &caminho);
 
+// What an assistive tool reads as the name of a control that has no label of its
+// own, by the control's object name: "Entrada", "Saída 7: horas"; nothing for other
+// controls.
+QString nomeAcessivel(const QString &objeto);
+
 // The input selector's context menu.
 QString copiarCena(int entrada);
 QString colarCena(int entrada);
