@@ -494,7 +494,10 @@ void TstLayout::desenhoIgualAoDoQt_data()
                           {"cmbPlaca", u"1", false},       {"ComboBoxPorta", u"COM3", false},
                           {"Edit4", u"Saida 4", false},    {"Local", u"Iluminação da área", false},
                           {"cmbModulo5", u"Rele", false},
-                          {"cmbModulo6", u"xyz", true}};
+                          {"cmbModulo6", u"xyz", true},
+                          // Line breaks read from a file: spaces, as the line edit shows them.
+                          {"Edit5", u"Sala\nCozinha", false}, {"Local", u"Sala\u2028Cozinha\r", false},
+                          {"cmbSaida8", u"O\nN", true}};
     for (const char *estilo : {"Fusion", "Windows"}) {
         for (const Caso &c : casos) {
             for (bool habilitado : {true, false}) {

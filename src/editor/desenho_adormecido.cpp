@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace desenhoAdormecido {
 namespace {
 
@@ -18,11 +20,29 @@ void semFoco(QStyleOption &opcao)
     opcao.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_KeyboardFocusChange);
 }
 
+// The text as a line edit shows it: each control character but the tab, and each
+// line or paragraph separator, as a space (a text read from a file may hold line
+// breaks, which a plain drawing would leave out).
+QString comoALinhaMostra(const QString &texto)
+{
+    const auto trocado = [](QChar c) {
+        return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+               || c == QChar::ObjectReplacementCharacter;
+    };
+    if (std::none_of(texto.cbegin(), texto.cend(), trocado))
+        return texto;
+    QString mostrado = texto;
+    std::replace_if(mostrado.begin(), mostrado.end(), trocado, QChar(u' '));
+    return mostrado;
+}
+
 // QLineEdit::paintEvent for a line edit at `area` with no text margins, its cursor
 // at the start and no selection.
 void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area, int moldura,
-           const QString &texto, std::optional<QColor> cor, Parte parte, TextosPreparados *preparados = nullptr)
+           const QString &textoGuardado, std::optional<QColor> cor, Parte parte,
+           TextosPreparados *preparados = nullptr)
 {
+    const QString texto = comoALinhaMostra(textoGuardado);
     QStyleOptionFrame painel;
     painel.initFrom(&w);
     semFoco(painel);
