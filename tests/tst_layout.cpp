@@ -235,6 +235,8 @@ private slots:
     void desenhoIgualAoDoQt();
     void vizinhoNaoMudaComOFoco_data();
     void vizinhoNaoMudaComOFoco();
+    void focoSobOTitulo_data();
+    void focoSobOTitulo();
     void telaIgualAoDesenhoCompleto_data();
     void telaIgualAoDesenhoCompleto();
     void rotulosIguaisAoQLabel_data();
@@ -623,6 +625,43 @@ void TstLayout::vizinhoNaoMudaComOFoco()
     w->setFocus(Qt::TabFocusReason);
     QVERIFY(usuario::real<QComboBox>(w));
     QCOMPARE(janela.grab(coluna).toImage(), antes);
+}
+
+// A heading's last row lies over the first row of boxes below it, with no ink there:
+// the focused box shows its whole frame, the focus edge too.
+void TstLayout::focoSobOTitulo_data()
+{
+    QTest::addColumn<QString>("estilo");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("titulo");
+    for (const char *estilo : {"Fusion", "Windows"}) {
+        QTest::addRow("%s horas, bloco 1", estilo) << QString::fromLatin1(estilo) << u"cmbHoras1"_s << u"lblHoras1"_s;
+        QTest::addRow("%s minutos, bloco 2", estilo) << QString::fromLatin1(estilo) << u"cmbMinutos13"_s << u"lblMinutos2"_s;
+        QTest::addRow("%s modo, bloco 3", estilo) << QString::fromLatin1(estilo) << u"cmbTipo25"_s << u"lblModo3"_s;
+    }
+}
+
+void TstLayout::focoSobOTitulo()
+{
+    QFETCH(QString, estilo);
+    QFETCH(QString, caixa);
+    QFETCH(QString, titulo);
+    QApplication::setStyle(QStyleFactory::create(estilo));
+    JanelaAberta j;
+    QVERIFY(j.pronta);
+    QWidget &janela = j.janelas->formComboBox;
+    auto *w = janela.findChild<CaixaCombinacao *>(caixa);
+    auto *t = janela.findChild<QWidget *>(titulo);
+    QVERIFY(w && t);
+    // The shared row, without the frame's rounded ends (blended with what lies below:
+    // the neighbouring box or the panel).
+    const QRect faixa = (naJanela(w) & naJanela(t)).adjusted(4, 0, -4, 0);
+    QVERIFY(!faixa.isEmpty());
+    w->setFocus(Qt::TabFocusReason);
+    auto *real = usuario::real<QComboBox>(w);
+    QVERIFY(real);
+    const auto rgb = [](const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+    QCOMPARE(rgb(janela.grab(faixa)), rgb(real->grab(faixa.translated(-naJanela(real).topLeft()))));
 }
 
 // The panels lay again only the pixels that changed in what the window shows: after

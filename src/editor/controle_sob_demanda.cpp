@@ -102,11 +102,13 @@ void ControleSobDemanda::deixarAosVizinhos()
     QRegion visivel(rect());
     bool depois = false;
     for (QObject *irmao : parentWidget()->children()) {
-        auto *celula = qobject_cast<Celula *>(irmao);
-        if (celula == this)
+        // Labels draw only their letters: where one lies over the control (a heading
+        // over the first row of boxes) the real widget shows through.
+        auto *controle = qobject_cast<ControleSobDemanda *>(irmao);
+        if (controle == this)
             depois = true;
-        else if (depois && celula && !celula->isHidden())
-            visivel -= celula->geometry().translated(-pos());
+        else if (depois && controle && !controle->isHidden())
+            visivel -= controle->geometry().translated(-pos());
     }
     if (visivel != QRegion(rect()))
         m_real->setMask(visivel);
