@@ -1,6 +1,7 @@
 #include "desenho_adormecido.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -66,7 +67,7 @@ void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area
     if (preparado)
         pintor.drawStaticText(QPoint(conteudo.x() + MargemDaLinha, topo), preparado->texto);
     else
-        pintor.drawText(QPoint(conteudo.x() + MargemDaLinha, topo + fm.ascent()), texto);
+        pintor.drawText(QPointF(conteudo.x() + MargemDaLinha, topo + QFontMetricsF(w.font()).ascent()), texto);
     pintor.restore();
 }
 
