@@ -59,8 +59,14 @@ QString motivoAoAbrir(const QFile &arquivo, int erro)
 {
     if (erro)
         return motivo(erro);
-    if (QFileInfo(arquivo).isDir())
+    // Windows opens files without errno: what the file system shows instead.
+    const QFileInfo info(arquivo);
+    if (!info.exists())
+        return motivo(ENOENT);
+    if (info.isDir())
         return motivo(EISDIR);
+    if (!info.isReadable())
+        return motivo(EACCES);
     return arquivo.errorString();
 }
 

@@ -12,8 +12,9 @@ namespace textos::sistema {
 // installed. `erro` is an errno value read right after the failing call; an unknown
 // value gives the system's own text with its number.
 QString motivo(int erro);
-// Why `arquivo` did not open: motivo(erro) when the system gave an errno, "é uma
-// pasta" for a folder (Qt refuses those itself), else Qt's own text.
+// Why `arquivo` did not open: motivo(erro) when the system gave an errno; else (Qt
+// refuses a folder itself, and Windows sets no errno) what the file system shows:
+// missing, a folder, unreadable; else Qt's own text.
 QString motivoAoAbrir(const QFile &arquivo, int erro);
 
 // Where a port may not be opened for lack of permission, what to do (POSIX).
