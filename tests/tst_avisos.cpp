@@ -82,9 +82,17 @@ void TstAvisos::celulas_data()
     QTest::newRow("percentual num dimmer")
         << Alteracao([](TProjeto &p) { p.Modulo[3] = u"Dimmer"_s; p.Saida[3][3] = u"70%"_s; })
         << CampoLinha::Valor << QString();
+    // With hours "1" the list ends at 45; past 1:49:13 the board cannot take the delay.
+    QTest::newRow("minutos 45 com horas 1")
+        << Alteracao([](TProjeto &p) { p.Horas[2][9] = u"1"_s; p.Minutos[2][9] = u"45"_s; })
+        << CampoLinha::Minutos << QString();
     QTest::newRow("minutos 50 com horas 1")
         << Alteracao([](TProjeto &p) { p.Horas[2][9] = u"1"_s; p.Minutos[2][9] = u"50"_s; })
-        << CampoLinha::Minutos << QString();
+        << CampoLinha::Minutos
+        << u"Entrada 2, saída 9: minutos \"50\" fora da lista: o projeto não pode ser enviado (Range check error)"_s;
+    QTest::newRow("minutos 47 com horas 1")
+        << Alteracao([](TProjeto &p) { p.Horas[2][9] = u"1"_s; p.Minutos[2][9] = u"47"_s; })
+        << CampoLinha::Minutos << u"Entrada 2, saída 9: minutos \"47\" fora da lista: a placa recebe o tempo 1:47:00 (desativar)"_s;
     QTest::newRow("segundos de um algarismo")
         << Alteracao([](TProjeto &p) { p.Segundos[2][9] = u"5"_s; p.Tipo[2][9] = u"A"_s; }) << CampoLinha::Segundos
         << u"Entrada 2, saída 9: segundos \"5\" fora da lista: a placa recebe o tempo 0:00:05 (ativar)"_s;

@@ -189,6 +189,17 @@ void TstRelatorioPdf::marcasENotas_data()
         << QStringList{u"2 Saida 2 ON 2:00:00 [1] Ativar"_s,
                        u"[1] Entrada 6, saída 2: horas \"2\" fora da lista: o projeto não pode ser enviado (Range check error)"_s}
         << QStringList{};
+    // Each text in a list of its own, together a delay past what the board counts.
+    QTest::newRow("horas 1 com minutos 50")
+        << Mudar([](TProjeto &p) {
+               p.Saida[6][3] = u"ON"_s;
+               p.Horas[6][3] = u"1"_s;
+               p.Minutos[6][3] = u"50"_s;
+           })
+        << u"1"_s << u"p.xml"_s
+        << QStringList{u"3 Saida 3 ON 1:50:00 [1] Desativar"_s,
+                       u"[1] Entrada 6, saída 3: minutos \"50\" fora da lista: o projeto não pode ser enviado (Range check error)"_s}
+        << QStringList{};
     QTest::newRow("cena sem nome, modo e tipo fora da lista")
         << Mudar([](TProjeto &p) {
                p.Saida[3][1] = u"ON"_s;

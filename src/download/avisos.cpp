@@ -56,12 +56,15 @@ Coluna coluna(CampoLinha campo)
     return {lugares::acao(), &TProjeto::Tipo};
 }
 
-QStringList oferecidos(const TProjeto &p, int s, CampoLinha campo)
+QStringList oferecidos(const TProjeto &p, int e, int s, CampoLinha campo)
 {
     switch (campo) {
     case CampoLinha::Valor: return vocabulario::valores(p.Modulo[s]);
     case CampoLinha::Horas: return vocabulario::horas();
-    case CampoLinha::Minutos: return vocabulario::minutosAte59(); // holds the list up to 45
+    // With hours "1" the list ends at 45: past 1:49:13 the board's count of 0.2 s
+    // overflows, and the project cannot be sent.
+    case CampoLinha::Minutos:
+        return p.Horas[e][s] == u"1" ? vocabulario::minutosAte45() : vocabulario::minutosAte59();
     case CampoLinha::Segundos: return vocabulario::segundos();
     case CampoLinha::Acao: break;
     }
@@ -74,7 +77,7 @@ std::optional<QString> daCelula(const TProjeto &p, int e, int s, CampoLinha camp
 {
     const Coluna c = coluna(campo);
     const QString &texto = (p.*c.matriz)[e][s];
-    if (oferecidos(p, s, campo).contains(texto))
+    if (oferecidos(p, e, s, campo).contains(texto))
         return std::nullopt;
     const QString recebido = campo == CampoLinha::Valor ? nivelRecebido(texto) : tempoRecebido(p, e, s);
     return foraDaLista(lugares::celula(e, s), c.nome, texto, recebido);
