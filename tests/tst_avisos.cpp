@@ -82,6 +82,9 @@ void TstAvisos::celulas_data()
     QTest::newRow("percentual num dimmer")
         << Alteracao([](TProjeto &p) { p.Modulo[3] = u"Dimmer"_s; p.Saida[3][3] = u"70%"_s; })
         << CampoLinha::Valor << QString();
+    QTest::newRow("valor com quebra de linha")
+        << Alteracao([](TProjeto &p) { p.Saida[3][3] = u"O\nN"_s; })
+        << CampoLinha::Valor << u"Entrada 3, saída 3: valor \"O\\nN\" fora da lista: a placa recebe 'não programado'"_s;
     // With hours "1" the list ends at 45; past 1:49:13 the board cannot take the delay.
     QTest::newRow("minutos 45 com horas 1")
         << Alteracao([](TProjeto &p) { p.Horas[2][9] = u"1"_s; p.Minutos[2][9] = u"45"_s; })

@@ -116,6 +116,10 @@ void TstDiferencas::cadaCampo_data()
                                      << u"Entrada 1: modo de entrada \"Pulso NA\" → \"Pulso NF\""_s;
     QTest::newRow("nome com aspas") << Mudar([](TProjeto &p, QString &) { p.NomeLocal[7] = u"Sala \"B\""_s; })
                                     << u"Entrada 7: nome da cena \"Cena\" → \"Sala \"B\"\""_s;
+    // Read from a file, a name may hold line breaks: the change stays on its one line.
+    QTest::newRow("nome com quebras de linha")
+        << Mudar([](TProjeto &p, QString &) { p.NomeSaida[1] = u"Sala\nEntrada 9:\r\tação\u2028"_s; })
+        << u"Saída 1: nome \"\" → \"Sala\\nEntrada 9:\\r\\tação\\u2028\""_s;
     QTest::newRow("nome da saída") << Mudar([](TProjeto &p, QString &) { p.NomeSaida[35] = u"Portão"_s; })
                                    << u"Saída 35: nome \"\" → \"Portão\""_s;
     QTest::newRow("módulo") << Mudar([](TProjeto &p, QString &) { p.Modulo[1] = u"Cortina"_s; })

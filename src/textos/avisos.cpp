@@ -1,10 +1,12 @@
 #include "avisos.h"
 
+#include "lugares.h"
+
 namespace textos::avisos {
 
 QString foraDaLista(const QString &lugar, const QString &campo, const QString &texto, const QString &recebido)
 {
-    return QStringLiteral("%1: %2 \"%3\" fora da lista: %4").arg(lugar, campo, texto, recebido);
+    return QStringLiteral("%1: %2 %3 fora da lista: %4").arg(lugar, campo, lugares::citar(texto), recebido);
 }
 
 QString recebe(const QString &oQue)

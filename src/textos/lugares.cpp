@@ -79,7 +79,23 @@ QString segundos()
 
 QString citar(const QString &texto)
 {
-    return u'"' + texto + u'"';
+    QString citado;
+    citado.reserve(texto.size() + 2);
+    citado += u'"';
+    for (const QChar c : texto) {
+        switch (c.unicode()) {
+        case u'\n': citado += u"\\n"; break;
+        case u'\r': citado += u"\\r"; break;
+        case u'\t': citado += u"\\t"; break;
+        default:
+            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                citado += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                citado += c;
+        }
+    }
+    citado += u'"';
+    return citado;
 }
 
 QString textosDoTempo(const QString &horas, const QString &minutos, const QString &segundos,
