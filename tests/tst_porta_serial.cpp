@@ -6,6 +6,7 @@
 
 #include "download/porta_serial_qt.h"
 #include "plataforma/plataforma.h"
+#include "textos/sistema.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,6 +19,10 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -171,6 +176,10 @@ private slots:
     void abrirRecusado_data();
     void abrirRecusado();
     void portaExclusivaDeOutroPrograma();
+#ifdef Q_OS_WIN
+    void adaptadorRetiradoDuranteOEnvio_data();
+    void adaptadorRetiradoDuranteOEnvio();
+#endif
     void portaTomadaComFlock_data();
     void portaTomadaComFlock();
     void donoDaTrava_data();
@@ -548,6 +557,29 @@ void TstPortaSerial::portaLentaNaoFalha()
     QCOMPARE(pty.esperar(2, 5000), QByteArray("\x05\x06"));
 #endif
 }
+
+#ifdef Q_OS_WIN
+// What the report says when a write or drain fails: an adapter pulled out answers
+// with these errors, and is not "busy". (A removal cannot be simulated here.)
+void TstPortaSerial::adaptadorRetiradoDuranteOEnvio_data()
+{
+    QTest::addColumn<unsigned long>("codigo");
+    QTest::addColumn<QString>("motivo");
+    const QString ausente = u"o dispositivo não existe ou não está conectado"_s;
+    QTest::newRow("acesso negado") << (unsigned long)ERROR_ACCESS_DENIED << ausente;
+    QTest::newRow("falha geral") << (unsigned long)ERROR_GEN_FAILURE << ausente;
+    QTest::newRow("comando inválido") << (unsigned long)ERROR_BAD_COMMAND << ausente;
+    QTest::newRow("dispositivo removido") << (unsigned long)ERROR_DEVICE_REMOVED << ausente;
+    QTest::newRow("outro identificador") << (unsigned long)ERROR_SHARING_VIOLATION << u"o dispositivo está ocupado"_s;
+}
+
+void TstPortaSerial::adaptadorRetiradoDuranteOEnvio()
+{
+    QFETCH(unsigned long, codigo);
+    QFETCH(QString, motivo);
+    QCOMPARE(textos::sistema::motivo(plataforma::errnoDaEscrita(codigo)), motivo);
+}
+#endif
 
 QTEST_GUILESS_MAIN(TstPortaSerial)
 #include "tst_porta_serial.moc"

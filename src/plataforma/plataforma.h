@@ -81,6 +81,14 @@ private:
     int m_sonda = -1;
 };
 
+#ifdef Q_OS_WIN
+// The errno value of a Windows error of a write or drain on an open port. An
+// adapter pulled out mid-send answers "access denied", "bad command", "general
+// failure" or "device removed": all ENXIO (not there or not connected), none a busy
+// port.
+int errnoDaEscrita(unsigned long codigo);
+#endif
+
 // Hands `n` bytes to the open port and returns once they have left it (the drain:
 // tcdrain, FlushFileBuffers). Fails on the first error the system reports (EIO for
 // a line that hung up) and with ETIMEDOUT when, for `parada`, the port takes no byte

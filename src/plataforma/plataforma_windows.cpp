@@ -54,9 +54,7 @@ QStringList argumentosDoPrograma(int, char **, int &ilegivel)
     return argumentos;
 }
 
-namespace {
-
-int emErrno(DWORD codigo)
+int errnoDaEscrita(unsigned long codigo)
 {
     switch (codigo) {
     case ERROR_SUCCESS:
@@ -65,15 +63,16 @@ int emErrno(DWORD codigo)
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
         return ENOENT;
-    case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-        return EBUSY; // a serial port refused to a second handle
+        return EBUSY;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_BAD_COMMAND:
+    case ERROR_GEN_FAILURE:
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
-        return ENXIO;
     case ERROR_DEVICE_REMOVED:
     case ERROR_DEVICE_NOT_CONNECTED:
-        return ENODEV;
+        return ENXIO;
     case ERROR_INVALID_PARAMETER:
         return EINVAL;
     case ERROR_TIMEOUT:
@@ -82,6 +81,8 @@ int emErrno(DWORD codigo)
         return EIO;
     }
 }
+
+namespace {
 
 HANDLE identificadorDe(const QSerialPort &porta)
 {
@@ -108,7 +109,7 @@ int drenar(HANDLE porta, milliseconds parada)
         }
         ::Sleep(1);
     }
-    return ::FlushFileBuffers(porta) ? 0 : emErrno(::GetLastError());
+    return ::FlushFileBuffers(porta) ? 0 : errnoDaEscrita(::GetLastError());
 }
 
 } // namespace
@@ -144,14 +145,14 @@ int escreverEDrenar(QSerialPort &porta, const char *dados, int n, milliseconds p
     // Wine each is a round trip to its server, some 50 us).
     static const HANDLE evento = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!evento)
-        return emErrno(::GetLastError());
+        return errnoDaEscrita(::GetLastError());
     const HANDLE h = identificadorDe(porta);
     OVERLAPPED escrita{};
     escrita.hEvent = reinterpret_cast<HANDLE>(reinterpret_cast<ULONG_PTR>(evento) | 1);
     DWORD enviados = 0;
     if (!::WriteFile(h, dados, DWORD(n), nullptr, &escrita)) {
         if (::GetLastError() != ERROR_IO_PENDING)
-            return emErrno(::GetLastError());
+            return errnoDaEscrita(::GetLastError());
         if (::WaitForSingleObject(evento, DWORD(parada.count())) == WAIT_TIMEOUT) {
             // The port took nothing for the whole stall time: give the write up.
             ::CancelIoEx(h, &escrita);
@@ -160,7 +161,7 @@ int escreverEDrenar(QSerialPort &porta, const char *dados, int n, milliseconds p
         }
     }
     if (!::GetOverlappedResult(h, &escrita, &enviados, FALSE))
-        return emErrno(::GetLastError());
+        return errnoDaEscrita(::GetLastError());
     if (enviados != DWORD(n))
         return ETIMEDOUT; // the driver's own write time-out cut it short
     return drenar(h, parada);
