@@ -51,6 +51,12 @@ private slots:
 private:
     void mudar(const QString &mudanca);
     bool fechar() { return m_j->janelas->formComboBox.close(); }
+    // The port box on `pty`, and an unsaved change to send.
+    bool prontoParaEnviar(PseudoTerminal &pty)
+    {
+        pty.ler();
+        return escolherPorta(c().ComboBoxPorta, pty.nome()) && escolher(c().cmbSaida[2], u"ON"_s);
+    }
     void carregar() { QTest::mouseClick(c().Button3, Qt::LeftButton); }
     QString arquivo(const QString &nome) { return m_pasta->filePath(nome); }
 
@@ -376,9 +382,7 @@ void TstAlteracoes::encerrarSessaoDuranteEnvio()
 {
     PseudoTerminal pty;
     EXIGIR_LINHA(pty);
-    pty.ler();
-    QVERIFY(escolherPorta(c().ComboBoxPorta, pty.nome()));
-    QVERIFY(escolher(c().cmbSaida[2], u"ON"_s));
+    QVERIFY(prontoParaEnviar(pty));
     TformComboBox &janela = m_j->janelas->formComboBox;
     std::optional<bool> encerraDurante;
     ui().aoMostrar = [&](const QString &texto) {
@@ -398,9 +402,7 @@ void TstAlteracoes::fecharDuranteEnvioPerguntaNoFim()
 {
     PseudoTerminal pty;
     EXIGIR_LINHA(pty);
-    pty.ler();
-    QVERIFY(escolherPorta(c().ComboBoxPorta, pty.nome()));
-    QVERIFY(escolher(c().cmbSaida[2], u"ON"_s));
+    QVERIFY(prontoParaEnviar(pty));
     TformComboBox &janela = m_j->janelas->formComboBox;
     QStringList perguntasDuranteOEnvio;
     ui().aoMostrar = [&](const QString &texto) {
