@@ -1,5 +1,6 @@
 #include "sistema.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
+
+class QFile;
 
 // What the system said of a failure, and the serial ports as the messages name them.
 namespace textos::sistema {
