@@ -11,7 +11,7 @@ set -eu
 case "${1:-}" in
 "")
     grupo="para compilar, rodar e testar"
-    packages="make cmake g++ qt6-base-dev qt6-serialport-dev libgl-dev
+    packages="make cmake g++ qt6-base-dev qt6-serialport-dev libgl-dev libfontconfig-dev
               fonts-liberation2 qt6-translations-l10n
               dpkg-dev desktop-file-utils file lintian poppler-utils man-db" ;;
 bench)

@@ -6,6 +6,7 @@
 #include "widgets.h"
 
 #include "download/envio.h"
+#include "editor/rotulo_caminho.h"
 #include "download/stream.h"
 #include "ui/relatorio_erro.h"
 
@@ -386,6 +387,8 @@ void TstEnvio::janelaSeRedesenhaDuranteOEnvio()
         int pinturas = 0;
     };
     ContaPinturas barra, rotulo;
+    // The path's label, as after a save (empty, it has no width to paint).
+    mostrarCaminho(*m_j->c().Label1, u"/tmp/casa.xml"_s);
     m_j->c().ProgressBar1->installEventFilter(&barra);
     m_j->c().Label1->installEventFilter(&rotulo);
     m_pty->ler();

@@ -1,5 +1,7 @@
 #include "interacao_falsa.h"
 
+#include "editor/fonte.h"
+#include "editor/inicio_das_fontes.h"
 #include "editor/janelas.h"
 
 #include <QDir>
@@ -34,6 +36,8 @@ private slots:
     void cleanupTestCase();
     void janelas();
     void formShowUmaVez();
+    void fontesEsperamOFimDoInicio();
+    void inicioInterrompidoNaoDefineFontes();
 };
 
 // The home goes with the test: nothing is left in the temporary folder.
@@ -108,6 +112,52 @@ void TstInicio::formShowUmaVez()
     QCOMPARE(j.projeto.Saida[2][2], u"ON");
     QCOMPARE(j.projeto.Modo[3], u"x");
     QVERIFY(ui.erros.isEmpty());
+}
+
+// While the font system starts on its thread (Linux), the fonts asked for wait for the
+// start-up to conclude; a widget deleted meanwhile is skipped. Elsewhere each is set
+// at once.
+#ifdef Q_OS_WIN
+constexpr bool esperam = false;
+#else
+constexpr bool esperam = true;
+#endif
+
+void TstInicio::fontesEsperamOFimDoInicio()
+{
+    QWidget rotulo, janela;
+    auto *apagado = new QWidget(&janela);
+    const QFont antes = rotulo.font();
+    {
+        InicioDasFontes inicio;
+        inicio.aplicacaoCriada();
+        definirFonte(rotulo, 13);
+        definirFonteQueCabe(*apagado, 12, u"Entrada"_s, 5);
+        definirFonte(janela, 11);
+        delete apagado;
+        QCOMPARE(rotulo.font() == antes, esperam);
+        inicio.concluir();
+        QCOMPARE(rotulo.font(), fonteDaJanela(13));
+        QCOMPARE(janela.font(), fonteDaJanela(11));
+    }
+    // Concluded: the next font is set at once.
+    definirFonte(rotulo, 12);
+    QCOMPARE(rotulo.font(), fonteDaJanela(12));
+}
+
+// A start-up that ends before Qt has started (an exception) leaves nothing waiting:
+// its thread ends without asking Qt anything, and no font asked for is set later.
+void TstInicio::inicioInterrompidoNaoDefineFontes()
+{
+    QWidget rotulo, outro;
+    const QFont antes = rotulo.font();
+    {
+        InicioDasFontes inicio;
+        definirFonte(rotulo, 13);
+    }
+    QCOMPARE(rotulo.font(), esperam ? antes : fonteDaJanela(13));
+    definirFonte(outro, 13);
+    QCOMPARE(outro.font(), fonteDaJanela(13));
 }
 
 QTEST_MAIN(TstInicio)

@@ -5,6 +5,7 @@
 #include "preparar_qt.h"
 
 #include "editor/centralizar.h"
+#include "editor/inicio_das_fontes.h"
 #include "editor/janelas.h"
 #include "textos/janelas.h"
 #include "ui/interacao_qt.h"
@@ -16,7 +17,11 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
     // The program reads no command line: Qt gets only the program's name, so that its
     // own options (-reverse, -stylesheet, -style...) change nothing either.
     int soONome = qMin(argc, 1);
+    // The font system starts on a thread while Qt starts and the windows are built
+    // and shown, which need no font until the first paint.
+    InicioDasFontes fontes;
     QApplication app(soONome, argv);
+    fontes.aplicacaoCriada();
     // The name alone, not a display name: Qt would append a display name to every title.
     QApplication::setApplicationName(textos::janelas::tituloAplicacao());
     prepararQtSemTraducoes(app);
@@ -35,6 +40,7 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
 
     centralizarNaTela(janelas.formComboBox);
     janelas.formComboBox.show();
+    fontes.concluir();
     if (antesDoLaco)
         antesDoLaco(janelas.formComboBox);
     return app.exec();

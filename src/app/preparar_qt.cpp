@@ -1,6 +1,6 @@
 #include "preparar_qt.h"
 
-#include "editor/fonte.h"
+#include "editor/inicio_das_fontes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,7 @@ void prepararQtSemTraducoes(QApplication &)
     semConfiguracoesDoQt();
     // Dates and numbers of Qt's dialogs as Brazilians write them.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    QApplication::setFont(fonteDaJanela(11));
+    definirFonteDaAplicacao(11);
 }
 
 bool carregarTraducoesDoQt(QApplication &app)

@@ -1,6 +1,6 @@
 #include "controles_principal.h"
 
-#include "fonte.h"
+#include "inicio_das_fontes.h"
 #include "listas.h"
 #include "painel_de_celulas.h"
 #include "rotulo.h"
@@ -113,8 +113,10 @@ Rotulo *rotulo(PainelDeCelulas *painel, const QString &nomeObjeto, const QRect &
                int alturaFonte, bool juntarLetras = false)
 {
     auto *r = colocar(new Rotulo(texto, painel), nomeObjeto, lugar);
-    const QFont fonte = fonteDaJanela(alturaFonte);
-    r->setFont(juntarLetras ? fonteQueCabe(fonte, texto, lugar.width()) : fonte);
+    if (juntarLetras)
+        definirFonteQueCabe(*r, alturaFonte, texto, lugar.width());
+    else
+        definirFonte(*r, alturaFonte);
     return r;
 }
 
@@ -155,7 +157,7 @@ void marcarCelula(CaixaCombinacao *caixa, const ListaFixa &oferecidos, const TPr
 
 ControlesPrincipal::ControlesPrincipal(QWidget *janela)
 {
-    janela->setFont(fonteDaJanela(11));
+    definirFonte(*janela, 11);
     criarGrade(janela);
     criarTopo(janela);
     m_rodape = new PainelDeCelulas(janela, areaDoRodape);
@@ -167,9 +169,9 @@ ControlesPrincipal::ControlesPrincipal(QWidget *janela)
 void ControlesPrincipal::criarTopo(QWidget *janela)
 {
     m_topo = new PainelDeCelulas(janela, areaDoTopo);
+    // No file yet: no text, and no width until a path is shown (mostrarCaminho).
     Label1 = colocar(new QLabel(m_topo), QStringLiteral("Label1"), {8, 16, 0, 13});
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mostrarCaminho(QString());
     for (const Texto &r : rotulosTopo)
         rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, r.texto(), r.alturaFonte, r.juntarLetras);
     for (const Botao &b : botoes)
@@ -250,14 +252,6 @@ QList<QWidget *> ControlesPrincipal::bloqueadosNoEnvio() const
     lista << cmbOpcoes << cmbModoEntrada << cmbTipoEntrada << Button1 << Button2 << Button3
           << Button4 << cmbPlaca << ComboBoxPorta << btnOK;
     return lista;
-}
-
-void ControlesPrincipal::mostrarCaminho(const QString &caminho)
-{
-    constexpr int LarguraMaxima = 435;
-    Label1->setText(caminho);
-    Label1->adjustSize();
-    Label1->setGeometry(8, 16, qMin(Label1->width(), LarguraMaxima), 13);
 }
 
 void ControlesPrincipal::mostrarAvisos(const TProjeto &p)

@@ -48,9 +48,6 @@ struct ControlesPrincipal
     // The 185 controls that a send disables.
     QList<QWidget *> bloqueadosNoEnvio() const;
 
-    // Shows the project file's path in Label1, which is sized to its text up to 435 wide.
-    void mostrarCaminho(const QString &caminho);
-
     // Marks in red, with the reason as tooltip, every row box and per-input box of the
     // input the selector names whose cell holds a text that no list of its box
     // offers. Does nothing while the selector names no input.

@@ -1,7 +1,7 @@
 #include "tform1.h"
 
 #include "centralizar.h"
-#include "fonte.h"
+#include "inicio_das_fontes.h"
 #include "listas.h"
 
 #include "download/avisos.h"
@@ -36,7 +36,7 @@ TForm1::TForm1(TProjeto &projeto, Interacao &interacao, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(textos::janelas::tituloModulos());
-    setFont(fonteDaJanela(11));
+    definirFonte(*this, 11);
     resize(AreaCliente);
     // Closing this window never ends the program; the main window's closing does.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -66,7 +66,7 @@ void TForm1::criarControles()
         auto *rotulo = new QLabel(textos::janelas::rotuloModulo(n), this);
         rotulo->setObjectName(QStringLiteral("lblSaida%1").arg(n));
         rotulo->setGeometry(c.rotulo, topo, n <= 9 ? 53 : 60, 20);
-        rotulo->setFont(fonteDaJanela(13));
+        definirFonte(*rotulo, 13);
         rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
         auto *caixa = new CaixaCombinacao(this);
