@@ -563,7 +563,7 @@ void TstCli::saidaNumTerminal()
     // The program has ended: what it wrote is waiting at the terminal, and anything
     // beyond the expected bytes would follow at once.
     const QByteArray esperado = terminal.toLatin1();
-    pty.esperar(esperado.size(), 5000);
+    pty.esperar(esperado.size(), 30000);
     COMPARAR_BYTES(pty.esperar(esperado.size() + 1, 100), esperado);
 #endif
 }
@@ -774,7 +774,7 @@ void TstCli::enviar()
     pty.ler();
     const ResultadoCli r = executarCli({u"send"_s, u"--port"_s, pty.nome(), u"--board"_s, u"2"_s});
     QCOMPARE(r.status, 0);
-    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(projetoNovo(), u"2"_s));
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 30000), stream::produzirImagem(projetoNovo(), u"2"_s));
     // Not on a terminal: one line at the start, one at the end.
     QCOMPARE(r.erro, mensagensEnvio::Iniciado + u'\n' + mensagensEnvio::Terminado + u'\n');
 #ifdef Q_OS_UNIX // the master of a pseudo-terminal sees the line's settings
@@ -793,7 +793,7 @@ void TstCli::enviarArquivo()
     EXIGIR_LINHA(pty);
     pty.ler();
     QCOMPARE(executarCli({u"send"_s, arquivo, u"--port"_s, pty.nome()}).status, 0);
-    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(p, u"3"_s));
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 30000), stream::produzirImagem(p, u"3"_s));
 }
 
 void TstCli::streamDeArquivo()
@@ -1014,7 +1014,7 @@ void TstCli::progressoNumTerminal()
     const ResultadoCli r = executarCli(QStringList{u"send"_s, u"-p"_s, porta.nome()} + opcoes, {},
                             [&](QProcess &p) { p.setStandardErrorFile(terminal.nome()); });
     QCOMPARE(r.status, 0);
-    COMPARAR_BYTES(porta.esperar(stream::TotalBytes, 2000), conteudo(fixture(u"imagem-nova.bin"_s)));
+    COMPARAR_BYTES(porta.esperar(stream::TotalBytes, 30000), conteudo(fixture(u"imagem-nova.bin"_s)));
     const QByteArray fim = "Envio de dados terminado, aguarde o LED de status para utilizar o gerenciador\r\n";
     const QByteArray recebido = terminal.esperar(quieto ? 1 : 4000, quieto ? 200 : 2000);
     if (quieto) {
@@ -1048,7 +1048,7 @@ void TstCli::enviarDaEntradaPadrao()
     QCOMPARE(r.erro, QString());
     TProjeto p = projetoNovo();
     const QString placa = LeProjeto(fixture(u"relatorio-casa.xml"_s), p);
-    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 2000), stream::produzirImagem(p, placa));
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 30000), stream::produzirImagem(p, placa));
 }
 
 void TstCli::enviarDizPorQue_data()

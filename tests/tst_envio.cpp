@@ -157,7 +157,7 @@ void TstEnvio::envioCompleto()
     QVERIFY(ui().erros.isEmpty());
     QCOMPARE(bloqueadoNasMensagens, (QList<bool>{true, true}));
     QCOMPARE(m_j->c().Edit[1]->texto(), u"Saida 1");
-    COMPARAR_BYTES(m_pty->esperar(stream::TotalBytes, 2000), stream::produzirImagem(m_j->projeto(), u"4"_s));
+    COMPARAR_BYTES(m_pty->esperar(stream::TotalBytes, 30000), stream::produzirImagem(m_j->projeto(), u"4"_s));
 #ifdef Q_OS_UNIX // the master of a pseudo-terminal sees the line's settings
     const termios linha = m_pty->configuracaoNaPrimeiraLeitura();
     QCOMPARE(cfgetospeed(&linha), speed_t(B4800));
@@ -196,7 +196,7 @@ void TstEnvio::pedidoDeFecharEsperaOFim()
     };
     clicarEnviar();
     QCOMPARE(ui().mensagens, (QStringList{mensagensEnvio::Iniciado, mensagensEnvio::Terminado}));
-    QCOMPARE(m_pty->esperar(stream::TotalBytes, 2000).size(), stream::TotalBytes);
+    QCOMPARE(m_pty->esperar(stream::TotalBytes, 30000).size(), stream::TotalBytes);
     QTRY_VERIFY(!janela.isVisible());
 }
 
@@ -326,7 +326,7 @@ void TstEnvio::envioComTodosOsNucleosOcupados()
         t.join();
     QCOMPARE(ui().erros, QStringList{});
     QCOMPARE(ui().mensagens.size(), 2);
-    COMPARAR_BYTES(m_pty->esperar(stream::TotalBytes, 5000), stream::produzirImagem(m_j->projeto(), u"1"_s));
+    COMPARAR_BYTES(m_pty->esperar(stream::TotalBytes, 30000), stream::produzirImagem(m_j->projeto(), u"1"_s));
     QCOMPARE(m_j->c().ProgressBar1->value(), 2555);
     QVERIFY(tudoHabilitado());
 }

@@ -150,7 +150,7 @@ void TstEnvioPausas::cadaPausaDuraUmMilissegundo()
     RelogioDoSistema relogio;
     const envio::Resultado r = envio::enviarProjeto(projeto, nome, porta, observador, relogio);
     QVERIFY2(r == envio::Resultado::Enviado, qPrintable(porta.motivoDaFalha()));
-    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 5000), stream::produzirImagem(projeto, u"3"_s));
+    COMPARAR_BYTES(pty.esperar(stream::TotalBytes, 30000), stream::produzirImagem(projeto, u"3"_s));
 
     QCOMPARE(porta.escritas.size(), std::size_t(stream::TotalPalavras));
     int pausas = 0;

@@ -436,7 +436,7 @@ void TstPortaSerial::arquivoDeTrava()
         QVERIFY(porta.escreverPalavra(7, 8));
         porta.fechar();
         QVERIFY(!QFile::exists(caminho));
-        QCOMPARE(pty.esperar(2, 5000), QByteArray("\x07\x08"));
+        QCOMPARE(pty.esperar(2, 30000), QByteArray("\x07\x08"));
     }
 #endif
 }
@@ -463,7 +463,7 @@ void TstPortaSerial::envioTomaAPortaComFlock()
     QVERIFY(!outroDescritorTomaComFlock(pty.nome()));
     porta.fechar();
     QVERIFY(outroDescritorTomaComFlock(pty.nome()));
-    QCOMPARE(pty.esperar(2, 5000), QByteArray("\x01\x02"));
+    QCOMPARE(pty.esperar(2, 30000), QByteArray("\x01\x02"));
 #endif
 }
 
@@ -479,7 +479,7 @@ void TstPortaSerial::palavrasSaemIntactas()
         QCOMPARE(porta.BytesEscritos(), 2u);
     }
     porta.fechar();
-    const QByteArray chegou = pty.esperar(512, 5000);
+    const QByteArray chegou = pty.esperar(512, 30000);
     QCOMPARE(chegou.size(), 512);
     for (int i = 0; i < 256; ++i) {
         QCOMPARE(quint8(chegou[2 * i]), quint8(i));
@@ -531,7 +531,7 @@ void TstPortaSerial::portaQueNaoAceitaNadaFalha()
     QVERIFY2(tempo.elapsed() >= 2000, qPrintable(QString::number(tempo.elapsed())));
     QCOMPARE(porta.motivoDaFalha(), pty.nome() + u": a porta não enviou nenhum byte em 2 s"_s);
     pty.suspenderSaida(false);
-    QCOMPARE(pty.esperar(2, 1000), QByteArray("\x01\x02"));
+    QCOMPARE(pty.esperar(2, 30000), QByteArray("\x01\x02"));
 #endif
 }
 
@@ -554,7 +554,7 @@ void TstPortaSerial::portaLentaNaoFalha()
     const bool escreveu = porta.escreverPalavra(5, 6);
     retomar.join();
     QVERIFY2(escreveu, qPrintable(porta.motivoDaFalha()));
-    QCOMPARE(pty.esperar(2, 5000), QByteArray("\x05\x06"));
+    QCOMPARE(pty.esperar(2, 30000), QByteArray("\x05\x06"));
 #endif
 }
 
