@@ -119,6 +119,8 @@ private slots:
     void mesmaFonteQueAsJanelas();
     void pergunta_data();
     void pergunta();
+    void textoComoEsta_data();
+    void textoComoEsta();
     void dialogoDeArquivo();
     void semPastaDeDocumentos();
 
@@ -308,6 +310,37 @@ void TstDialogos::pergunta()
     QCOMPARE(texto, u"Salvar as alterações?");
     botoes.sort();
     QCOMPARE(botoes, (QStringList{u"Cancelar"_s, u"Não salvar"_s, u"Salvar"_s}));
+}
+
+// A message quotes paths and what the user typed: it shows them as they are, even
+// when they look like HTML.
+void TstDialogos::textoComoEsta_data()
+{
+    QTest::addColumn<int>("caixa"); // 0 message, 1 error, 2 question
+    QTest::newRow("mensagem") << 0;
+    QTest::newRow("erro") << 1;
+    QTest::newRow("pergunta") << 2;
+}
+
+void TstDialogos::textoComoEsta()
+{
+    preparar();
+    QFETCH(int, caixa);
+    const QString texto = u"Programação salva em: /home/ana/<b>Clientes</b> &amp; obras/casa.xml"_s;
+    QString mostrado;
+    aoAbrir([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        mostrado = textoMostrado(box->text(), box->textFormat());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    if (caixa == 0)
+        m_ui.mensagem(texto);
+    else if (caixa == 1)
+        m_ui.erro(texto);
+    else
+        m_ui.perguntarSalvar(texto);
+    QCOMPARE(mostrado, texto);
 }
 
 void TstDialogos::dialogoDeArquivo()

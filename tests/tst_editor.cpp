@@ -644,6 +644,12 @@ void TstEditor::textoForaDaListaEmVermelho()
     QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5), c().cmbSaida[4]->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(c().cmbSaida[4], &dica);
     QCOMPARE(QToolTip::text(), *c().cmbSaida[4]->aviso());
+    // A value that looks like HTML is quoted as it is.
+    substituir(c().cmbSaida[4], u"<b>oN"_s);
+    QVERIFY(c().cmbSaida[4]->aviso()->contains(u"\"<b>oN\""));
+    QCoreApplication::sendEvent(c().cmbSaida[4], &dica);
+    QCOMPARE(textoMostrado(QToolTip::text()), *c().cmbSaida[4]->aviso());
+    substituir(c().cmbSaida[4], u"oN"_s);
 
     // An edit into the list clears the mark; one out of it sets it, in the line edit too.
     substituir(c().cmbSaida[4], u"of"_s);

@@ -280,6 +280,10 @@ void TstModulos::dicaComONomeDaSaida()
     QVERIFY(ativar(m_j->janelas->formComboBox));
     substituir(m_j->c().Edit[14], u"Spots da sala"_s);
     QCOMPARE(dica(modulo(14)), u"Spots da sala");
+    // A name that looks like HTML shows as it is.
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+    substituir(m_j->c().Edit[15], u"<b>Spots</b> & cia"_s);
+    QCOMPARE(textoMostrado(dica(modulo(15))), u"<b>Spots</b> & cia");
     // Over the box's text field, once it has one (while the box has the focus).
     QVERIFY(ativar(m_j->form1()));
     focar(modulo(14));

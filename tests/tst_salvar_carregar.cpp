@@ -498,6 +498,8 @@ void TstSalvarCarregar::caminhoNoRotulo_data()
     const QString longa = u"clientes/2027/Residencia da familia Albuquerque Cavalcanti/"
                           u"segundo pavimento e area externa/quadro de cenas principal"_s;
     QTest::newRow("curto, salvar como") << u"obra"_s << false << false;
+    // Looks like HTML to Qt; shown as it is.
+    QTest::newRow("com &lt;, carregar") << u"obra &lt;nova&gt; & cia"_s << true << false;
     QTest::newRow("longo, salvar como") << longa << false << true;
     QTest::newRow("longo, carregar") << longa << true << true;
 }
@@ -520,10 +522,10 @@ void TstSalvarCarregar::caminhoNoRotulo()
     QVERIFY(ui().erros.isEmpty());
     const QLabel *rotulo = m_j->c().Label1;
     const QString texto = rotulo->text();
-    QCOMPARE(rotulo->toolTip(), caminho);
+    QCOMPARE(textoMostrado(rotulo->toolTip()), caminho);
     QCOMPARE(texto.contains(QChar(0x2026)), cortado);
     if (!cortado)
-        QCOMPARE(texto, caminho);
+        QCOMPARE(textoMostrado(texto, rotulo->textFormat()), caminho);
     QVERIFY2(texto.endsWith(u"/casa-albuquerque.xml"), qPrintable(texto));
     QVERIFY2(texto.startsWith(caminho.left(8)), qPrintable(texto));
     QVERIFY(rotulo->fontMetrics().horizontalAdvance(texto) <= 435);

@@ -1,5 +1,7 @@
 #include "controle_sob_demanda.h"
 
+#include "texto_simples.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -192,7 +194,7 @@ bool ControleSobDemanda::event(QEvent *evento)
             evento->ignore();
             return true;
         }
-        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), texto, this);
+        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), dicaSimples(texto), this);
         return true;
     }
     default:

@@ -172,6 +172,8 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
     // No file yet: no text, and no width until a path is shown (mostrarCaminho).
     Label1 = colocar(new QLabel(m_topo), QStringLiteral("Label1"), {8, 16, 0, 13});
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A path is plain text, even one with "<b>" or "&lt;" in it.
+    Label1->setTextFormat(Qt::PlainText);
     for (const Texto &r : rotulosTopo)
         rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, r.texto(), r.alturaFonte, r.juntarLetras);
     for (const Botao &b : botoes)

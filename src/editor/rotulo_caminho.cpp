@@ -1,5 +1,7 @@
 #include "rotulo_caminho.h"
 
+#include "texto_simples.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -9,7 +11,7 @@ void mostrarCaminho(QLabel &rotulo, const QString &caminho)
     const QString visivel =
         rotulo.fontMetrics().elidedText(caminho, Qt::ElideMiddle, LarguraMaxima);
     rotulo.setText(visivel);
-    rotulo.setToolTip(caminho);
+    rotulo.setToolTip(dicaSimples(caminho));
     const QPoint lugar = rotulo.pos();
     rotulo.adjustSize();
     rotulo.setGeometry(lugar.x(), lugar.y(), qMin(rotulo.width(), LarguraMaxima), 13);

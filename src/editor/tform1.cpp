@@ -3,6 +3,7 @@
 #include "centralizar.h"
 #include "inicio_das_fontes.h"
 #include "listas.h"
+#include "texto_simples.h"
 
 #include "download/avisos.h"
 #include "textos/janelas.h"
@@ -125,7 +126,7 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
             texto += u'\n' + caixa->toolTip();
         if (const std::optional<QString> aviso = caixa->aviso())
             texto += u'\n' + *aviso;
-        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), texto, caixa);
+        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), dicaSimples(texto), caixa);
         return true;
     }
     return QWidget::eventFilter(objeto, evento);

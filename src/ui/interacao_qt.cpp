@@ -15,6 +15,8 @@ using namespace textos::janelas;
 void caixa(QWidget *janela, QMessageBox::Icon icone, const QString &texto)
 {
     QMessageBox box(icone, tituloAplicacao(), texto, QMessageBox::Ok, janela);
+    // The messages quote paths and what the user typed: plain text, whatever they hold.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -71,6 +73,7 @@ RespostaSalvar InteracaoQt::perguntarSalvar(const QString &pergunta)
 {
     QMessageBox box(QMessageBox::Question, tituloAplicacao(), pergunta, QMessageBox::NoButton,
                     m_janela);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *salvar = box.addButton(botaoSalvar(), QMessageBox::AcceptRole);
     QPushButton *naoSalvar = box.addButton(botaoNaoSalvar(), QMessageBox::DestructiveRole);
     QPushButton *cancelar = box.addButton(botaoCancelar(), QMessageBox::RejectRole);

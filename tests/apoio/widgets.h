@@ -10,7 +10,17 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QWindow>
+
+// The text that a label, a message box or a tooltip shows for `texto` in `formato`:
+// with Qt::AutoText, as Qt guesses it (HTML when its first line looks like HTML).
+inline QString textoMostrado(const QString &texto, Qt::TextFormat formato = Qt::AutoText)
+{
+    const bool html = formato == Qt::RichText || (formato == Qt::AutoText && Qt::mightBeRichText(texto));
+    return html ? QTextDocumentFragment::fromHtml(texto).toPlainText() : texto;
+}
 
 // Drives the real widgets as a user would: focus, keystrokes, picks and clicks.
 namespace usuario {
