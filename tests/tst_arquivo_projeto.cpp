@@ -437,6 +437,11 @@ void TstArquivoProjeto::aceitos_data()
     a = bom;
     a.replace("<ROW RowState=\"4\" ModoEntrada", "<ROW RowState=\"4\" Sa\xED" "da=\"ON\" ModoEntrada");
     QTest::newRow("nome de atributo acentuado") << a << u"Cena"_s;
+    // Another vocabulary's attribute is no field, even with a field's local name.
+    a = bom;
+    a.replace("<DATAPACKET Version=\"2.0\">", "<DATAPACKET Version=\"2.0\" xmlns:x=\"urn:outro\">");
+    a.replace("NomeLocal=\"Cena\"", "x:NomeLocal=\"antes\" NomeLocal=\"Cena\" x:NomeLocal2=\"\" x:Saida1=\"ON\"");
+    QTest::newRow("atributo de outro vocabulário") << a << u"Cena"_s;
     const QString longo = QString(3000, u'\'') + QString(3000, u'>');
     a = bom;
     a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"" + longo.toLatin1() + "\"");

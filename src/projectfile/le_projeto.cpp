@@ -281,10 +281,12 @@ private:
         std::size_t seguinte = campos::ModoEntrada;
         for (const QXmlStreamAttribute &a : atributos) {
             const QStringView nome = a.name();
-            const bool emOrdem = seguinte < campos::Total && nome == campos::lista()[seguinte].nome;
-            const int campo = emOrdem ? int(seguinte) : campos::posicao(nome);
+            // An attribute with a prefix belongs to another vocabulary: never a field.
+            const bool semPrefixo = a.prefix().isEmpty();
+            const bool emOrdem = semPrefixo && seguinte < campos::Total && nome == campos::lista()[seguinte].nome;
+            const int campo = !semPrefixo ? -1 : emOrdem ? int(seguinte) : campos::posicao(nome);
             // The names of the fields are XML names; only the others need a look.
-            if (campo >= 0 && a.prefix().isEmpty())
+            if (campo >= 0)
                 seguinte = std::size_t(campo) + 1;
             else
                 conferirNome(a);
