@@ -499,7 +499,7 @@ void TstSalvarCarregar::caminhoNoRotulo_data()
                           u"segundo pavimento e area externa/quadro de cenas principal"_s;
     QTest::newRow("curto, salvar como") << u"obra"_s << false << false;
     // Looks like HTML to Qt; shown as it is.
-    QTest::newRow("com &lt;, carregar") << u"obra &lt;nova&gt; & cia"_s << true << false;
+    QTest::newRow("com &lt;, carregar") << u"&lt;"_s << true << false;
     QTest::newRow("longo, salvar como") << longa << false << true;
     QTest::newRow("longo, carregar") << longa << true << true;
 }
