@@ -1,6 +1,7 @@
 // The tool's start-up gives every window the icon committed in packaging/icones, at
 // each of its sizes, pixel for pixel. Runs the real start-up: exit 0 when it holds.
 #include "depois_da_pintura.h"
+#include "falhas.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,17 +9,10 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
-int falhas = 0;
-
-void falha(const QString &texto)
-{
-    std::fprintf(stderr, "FALHA: %s\n", qPrintable(texto));
-    ++falhas;
-}
+using falhas::falha;
 
 // A pixmap keeps its pixels premultiplied: compare both that way.
 QImage premultiplicada(const QImage &imagem)
@@ -71,7 +65,5 @@ void conferir(QWidget &principal)
 int main(int argc, char **argv)
 {
     const int status = executarEConferirDepoisDaPintura(argc, argv, conferir);
-    if (status != 0)
-        falha(QStringLiteral("o programa terminou com status %1").arg(status));
-    return falhas == 0 ? 0 : 1;
+    return falhas::status(status);
 }

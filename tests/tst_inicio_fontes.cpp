@@ -3,6 +3,7 @@
 // painted, every widget has the font and the place that it has in a window built with
 // the fonts ready from the start, and that first frame is the other window's pixels.
 // Runs the real start-up: exit 0 when it holds.
+#include "falhas.h"
 #include "interacao_falsa.h"
 
 #include "app/aplicacao.h"
@@ -18,18 +19,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-int falhas = 0;
-
-void falha(const QString &texto)
-{
-    std::fprintf(stderr, "FALHA: %s\n", qPrintable(texto));
-    ++falhas;
-}
+using falhas::falha;
 
 // What a widget looks like to the font system: its font and its place (a window's
 // size only: the start-up centres its window on the screen).
@@ -150,9 +144,7 @@ int main(int argc, char **argv)
         filtro = std::make_unique<NaPrimeiraPintura>(principal);
         qApp->installEventFilter(filtro.get());
     });
-    if (status != 0)
-        falha(QStringLiteral("o programa terminou com status %1").arg(status));
     if (!filtro || !filtro->visto())
         falha(QStringLiteral("a janela não foi pintada"));
-    return falhas == 0 ? 0 : 1;
+    return falhas::status(status);
 }

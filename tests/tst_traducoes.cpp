@@ -1,23 +1,16 @@
 // The tool's real start-up gives Qt's own dialogs and menus their Portuguese texts
 // once the main window has been shown. Exit 0 when it holds.
 #include "depois_da_pintura.h"
+#include "falhas.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QWidget>
 
-#include <cstdio>
-
 namespace {
 
-int falhas = 0;
-
-void falha(const QString &texto)
-{
-    std::fprintf(stderr, "FALHA: %s\n", qPrintable(texto));
-    ++falhas;
-}
+using falhas::falha;
 
 struct Caso
 {
@@ -52,7 +45,5 @@ void conferir()
 int main(int argc, char **argv)
 {
     const int status = executarEConferirDepoisDaPintura(argc, argv, [](QWidget &) { conferir(); });
-    if (status != 0)
-        falha(QStringLiteral("o programa terminou com status %1").arg(status));
-    return falhas == 0 ? 0 : 1;
+    return falhas::status(status);
 }
