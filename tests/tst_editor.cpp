@@ -89,6 +89,7 @@ private slots:
     void seletorPassaDaEntradaMostrada();
     void listasCompartilhadasNaoMudam();
     void textoForaDaListaEmVermelho();
+    void minutosQueNaoSeEnviamEmVermelho();
     void enterNaoAcrescenta();
     void caixaDaPorta();
 
@@ -616,6 +617,29 @@ void TstEditor::listasCompartilhadasNaoMudam()
     for (int n : indices35())
         QCOMPARE(c().cmbHoras[n]->itens(), (QStringList{u"0"_s, u"1"_s}));
     QCOMPARE(listas::horas().itens(), (QStringList{u"0"_s, u"1"_s}));
+}
+
+// With hours "1", minutes past "45" typed afterwards cannot be sent: the box is red
+// with the reason, as the warnings say; with hours "0" they can, and it is not.
+void TstEditor::minutosQueNaoSeEnviamEmVermelho()
+{
+    QVERIFY(escolher(c().cmbHoras[3], u"1"_s));
+    substituir(c().cmbMinutos[3], u"50"_s);
+    QCOMPARE(p().Minutos[1][3], u"50");
+    QCOMPARE(c().cmbMinutos[3]->aviso(), avisos::daCelula(p(), 1, 3, avisos::CampoLinha::Minutos));
+    QVERIFY(c().cmbMinutos[3]->aviso());
+    QVERIFY(temVermelho(c().cmbMinutos[3]));
+    // Loaded that way, on another input.
+    p().Horas[2][9] = u"1"_s;
+    p().Minutos[2][9] = u"59"_s;
+    substituir(c().cmbOpcoes, u"2"_s);
+    QVERIFY(c().cmbMinutos[9]->aviso());
+    // With hours "0" fifty minutes go.
+    substituir(c().cmbOpcoes, u"1"_s);
+    QVERIFY(escolher(c().cmbHoras[3], u"0"_s));
+    substituir(c().cmbMinutos[3], u"50"_s);
+    QVERIFY(!c().cmbMinutos[3]->aviso());
+    QVERIFY(!temVermelho(c().cmbMinutos[3]));
 }
 
 // A text that no list of its box offers is drawn in red, with what the board receives
