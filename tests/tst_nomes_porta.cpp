@@ -26,7 +26,10 @@ void TstNomesPorta::dispositivoDaPorta_data()
     QTest::newRow("COM10") << u"COM10"_s << u"\\\\.\\COM10"_s;
     QTest::newRow("COM256") << u"COM256"_s << u"\\\\.\\COM256"_s;
     QTest::newRow("caminho") << u"\\\\.\\COM12"_s << u"\\\\.\\COM12"_s;
-    QTest::newRow("COM0") << u"COM0"_s << u"COM0"_s;
+    QTest::newRow("COM0") << u"COM0"_s << u"\\\\.\\COM0"_s;
+    QTest::newRow("outro nome") << u"CNCA0"_s << u"\\\\.\\CNCA0"_s;
+    QTest::newRow("minúsculas") << u"com25"_s << u"\\\\.\\com25"_s;
+    QTest::newRow("caminho com letra") << u"C:\\portas\\p1"_s << u"C:\\portas\\p1"_s;
 #else
     QTest::newRow("COM1") << u"COM1"_s << u"/dev/ttyS0"_s;
     QTest::newRow("COM9") << u"COM9"_s << u"/dev/ttyS8"_s;

@@ -208,7 +208,7 @@ void TstPortaSerial::abrirRecusado_data()
 #ifdef Q_OS_WIN // the system's own names of ports
     QTest::newRow("COM sem dispositivo") << u"COM99"_s << u"COM99 = \\\\.\\COM99: arquivo ou pasta inexistente"_s;
     QTest::newRow("nome do sistema") << u"PortaQueNaoExiste7"_s
-                                     << u"PortaQueNaoExiste7: arquivo ou pasta inexistente"_s;
+                                     << u"PortaQueNaoExiste7 = \\\\.\\PortaQueNaoExiste7: arquivo ou pasta inexistente"_s;
 #else
     QTest::newRow("inexistente") << u"/dev/nao-existe"_s << u"/dev/nao-existe: arquivo ou pasta inexistente"_s;
     QTest::newRow("COM sem dispositivo") << u"COM99"_s

@@ -22,7 +22,7 @@ using Instante = std::chrono::steady_clock::time_point;
 // on Windows COM1 to COM9 themselves and \\.\COMn from COM10 up.
 QString dispositivoCom(int n);
 // The device of a port that the system lists as `nome`: "ttyUSB0" is /dev/ttyUSB0
-// on POSIX; a path, and every name on Windows, stays as it is.
+// on POSIX, "CNCA0" \\.\CNCA0 on Windows; a path stays as it is.
 QString dispositivoDoNome(const QString &nome);
 
 // A hint to add to the reason "permissão negada" for a serial port, or empty.

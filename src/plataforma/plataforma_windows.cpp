@@ -33,7 +33,12 @@ QString dispositivoCom(int n)
 
 QString dispositivoDoNome(const QString &nome)
 {
-    return nome;
+    // A port's name is a device's: CreateFile finds "CNCA0" or "com25" only in the
+    // device namespace (Qt adds it to names that begin with "COM" alone), and would
+    // take the bare name for a file in the current folder. A path stays as it is.
+    if (nome.isEmpty() || nome.contains(u'\\') || nome.contains(u'/') || nome.contains(u':'))
+        return nome;
+    return QStringLiteral("\\\\.\\") + nome;
 }
 
 QString dicaDePermissao()
