@@ -6,6 +6,7 @@
 #include "model/cp1252.h"
 #include "projectfile/grava_projeto.h"
 #include "projectfile/le_projeto.h"
+#include "textos/sistema.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -22,8 +24,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -706,21 +706,24 @@ void TstArquivoProjeto::textoVazioSemAtributo()
 void TstArquivoProjeto::falhaAoGravar_data()
 {
     QTest::addColumn<QString>("caminho"); // under the test's folder
-    QTest::newRow("pasta que não existe") << u"nao-existe/p.xml"_s;
-    QTest::newRow("pasta que é um arquivo") << u"arquivo/p.xml"_s;
+    QTest::addColumn<int>("erro");
+    QTest::newRow("pasta que não existe") << u"nao-existe/p.xml"_s << ENOENT;
+    QTest::newRow("pasta que é um arquivo") << u"arquivo/p.xml"_s << ENOTDIR;
 }
 
 void TstArquivoProjeto::falhaAoGravar()
 {
     QFETCH(QString, caminho);
+    QFETCH(int, erro);
     QTemporaryDir pasta;
     QFile arquivo(pasta.filePath(u"arquivo"_s));
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
     arquivo.close();
     const QString completo = pasta.filePath(caminho);
-    const QString erro = erroDe([&] { GravaProjeto(completo, projetoSalvo(), u"1"_s); });
-    QVERIFY2(erro.startsWith(u"Não foi possível gravar o arquivo \""_s + completo + u"\": "_s), qPrintable(erro));
-    QVERIFY(erro.size() > completo.size() + 40);
+    // In Portuguese on every system (Windows gives no errno, and its own text).
+    const QString mensagem = erroDe([&] { GravaProjeto(completo, projetoSalvo(), u"1"_s); });
+    QVERIFY2(mensagem.startsWith(u"Não foi possível gravar o arquivo \""_s + completo + u"\": "_s + textos::sistema::motivo(erro)),
+             qPrintable(mensagem));
 }
 
 void TstArquivoProjeto::discoCheioPreservaOAntigo_data()

@@ -50,8 +50,10 @@ void gravarArquivo(const QString &caminho, QByteArrayView bytes, const TextosDaG
     // atomic.
     arquivo.setDirectWriteFallback(true);
     errno = 0;
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw falha(nomes, caminho, errno, arquivo);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int erro = errno;
+        throw Erro(nomes.naoGravado(caminho, textos::sistema::motivoAoCriar(caminho, erro, arquivo.errorString())));
+    }
     // Qt 6.4's commit() reports success when the flush of a buffered file failed:
     // unbuffered, a short write shows here, and nothing is left to flush.
     errno = 0;

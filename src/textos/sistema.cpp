@@ -71,6 +71,18 @@ QString motivoAoAbrir(const QFile &arquivo, int erro)
     return arquivo.errorString();
 }
 
+QString motivoAoCriar(const QString &caminho, int erro, const QString &doSistema)
+{
+    if (erro)
+        return motivo(erro);
+    const QFileInfo pasta(QFileInfo(caminho).absolutePath());
+    if (!pasta.exists())
+        return motivo(ENOENT);
+    if (!pasta.isDir())
+        return motivo(ENOTDIR);
+    return doSistema;
+}
+
 QString dicaDoGrupoDialout()
 {
     return QStringLiteral("adicione o usuário ao grupo dialout");

@@ -17,6 +17,10 @@ QString motivo(int erro);
 // refuses a folder itself, and Windows sets no errno) what the file system shows:
 // missing, a folder, unreadable; else Qt's own text.
 QString motivoAoAbrir(const QFile &arquivo, int erro);
+// Why the file at `caminho` could not be created for writing: motivo(erro) when the
+// system gave an errno; else (Windows sets none) what the file system shows of its
+// folder: missing, not a folder; else `doSistema`.
+QString motivoAoCriar(const QString &caminho, int erro, const QString &doSistema);
 
 // Where a port may not be opened for lack of permission, what to do (POSIX).
 QString dicaDoGrupoDialout();
