@@ -180,14 +180,15 @@ struct Temporizador::Estado
 
 Temporizador::Temporizador() : m_estado(std::make_unique<Estado>())
 {
+    // Sleep(1), as the drain of each word polls its queue, and a plain waitable timer
+    // follow the process's timer period, 15.6 ms by default (each process's own since
+    // Windows 10 2004): 1 ms while this object lives. Else a word at 4800 baud, some
+    // 4 ms on the line, would take 16 and a send three times as long.
+    m_estado->periodo = ::timeBeginPeriod(1) == TIMERR_NOERROR;
     m_estado->timer = ::CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                                TIMER_ALL_ACCESS);
-    if (!m_estado->timer) {
-        // Without the high-resolution timer a plain one follows the system's timer,
-        // 15.6 ms by default: 1 ms while this object lives.
-        m_estado->periodo = ::timeBeginPeriod(1) == TIMERR_NOERROR;
+    if (!m_estado->timer)
         m_estado->timer = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    }
 }
 
 Temporizador::~Temporizador()
