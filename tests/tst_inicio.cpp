@@ -156,6 +156,16 @@ void TstInicio::inicioInterrompidoNaoDefineFontes()
         definirFonte(rotulo, 13);
     }
     QCOMPARE(rotulo.font(), esperam ? antes : fonteDaJanela(13));
+    // Ended after Qt started: the thread is waited for, the fonts still dropped.
+    QWidget depois;
+    const QFont antesDepois = depois.font();
+    {
+        InicioDasFontes inicio;
+        inicio.aplicacaoCriada();
+        definirFonte(depois, 13);
+        inicio.encerrarBusca();
+    }
+    QCOMPARE(depois.font(), esperam ? antesDepois : fonteDaJanela(13));
     definirFonte(outro, 13);
     QCOMPARE(outro.font(), fonteDaJanela(13));
 }

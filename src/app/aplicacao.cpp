@@ -11,6 +11,7 @@
 #include "ui/interacao_qt.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &antesDoLaco)
 {
@@ -22,6 +23,8 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
     InicioDasFontes fontes;
     QApplication app(soONome, argv);
     fontes.aplicacaoCriada();
+    // Should the start-up end early, the thread is done before Qt goes.
+    const auto antesDoQt = qScopeGuard([&fontes] { fontes.encerrarBusca(); });
     // The name alone, not a display name: Qt would append a display name to every title.
     QApplication::setApplicationName(textos::janelas::tituloAplicacao());
     prepararQtSemTraducoes(app);

@@ -41,15 +41,20 @@ InicioDasFontes::InicioDasFontes()
 
 InicioDasFontes::~InicioDasFontes()
 {
+    encerrarBusca();
+    // Not concluded: the start-up failed.
+    delete std::exchange(pendentes, nullptr);
+}
+
+void InicioDasFontes::encerrarBusca()
+{
     if (!m_busca.joinable())
         return;
-    // Not concluded: the start-up failed.
     if (!m_aplicacao.try_wait()) {
         m_semAplicacao = true;
         m_aplicacao.count_down();
     }
     m_busca.join();
-    delete std::exchange(pendentes, nullptr);
 }
 
 void InicioDasFontes::buscar()

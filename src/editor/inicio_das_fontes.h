@@ -26,6 +26,9 @@ public:
 
     // The QApplication exists: the thread may ask Qt for the face.
     void aplicacaoCriada();
+    // Waits for the thread (telling it not to ask Qt, if Qt has not started): before
+    // the QApplication goes, when the start-up ends before concluir().
+    void encerrarBusca();
     // Waits for the face, then sets the fonts asked for.
     void concluir();
 
