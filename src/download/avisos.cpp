@@ -61,10 +61,8 @@ QStringList oferecidos(const TProjeto &p, int e, int s, CampoLinha campo)
     switch (campo) {
     case CampoLinha::Valor: return vocabulario::valores(p.Modulo[s]);
     case CampoLinha::Horas: return vocabulario::horas();
-    // With hours "1" the list ends at 45: past 1:49:13 the board's count of 0.2 s
-    // overflows, and the project cannot be sent.
     case CampoLinha::Minutos:
-        return p.Horas[e][s] == u"1" ? vocabulario::minutosAte45() : vocabulario::minutosAte59();
+        return minutosAte45(p.Horas[e][s]) ? vocabulario::minutosAte45() : vocabulario::minutosAte59();
     case CampoLinha::Segundos: return vocabulario::segundos();
     case CampoLinha::Acao: break;
     }
@@ -72,6 +70,11 @@ QStringList oferecidos(const TProjeto &p, int e, int s, CampoLinha campo)
 }
 
 } // namespace
+
+bool minutosAte45(const QString &horas)
+{
+    return horas == u"1";
+}
 
 std::optional<QString> daCelula(const TProjeto &p, int e, int s, CampoLinha campo)
 {

@@ -266,8 +266,8 @@ void ControlesPrincipal::mostrarAvisos(const TProjeto &p)
     for (int s : indices35()) {
         marcarCelula(cmbSaida[s], listas::valores(p.Modulo[s]), p, e, s, CampoLinha::Valor, p.Saida[e][s]);
         marcarCelula(cmbHoras[s], listas::horas(), p, e, s, CampoLinha::Horas, p.Horas[e][s]);
-        // With hours "1" past "45" the project cannot be sent (the warnings' own rule).
-        const ListaFixa &minutos = p.Horas[e][s] == u"1" ? listas::minutosAte45() : listas::minutosAte59();
+        const ListaFixa &minutos =
+            avisos::minutosAte45(p.Horas[e][s]) ? listas::minutosAte45() : listas::minutosAte59();
         marcarCelula(cmbMinutos[s], minutos, p, e, s, CampoLinha::Minutos, p.Minutos[e][s]);
         marcarCelula(cmbSegundos[s], listas::segundos(), p, e, s, CampoLinha::Segundos, p.Segundos[e][s]);
         marcarCelula(cmbTipo[s], listas::acoes(), p, e, s, CampoLinha::Acao, p.Tipo[e][s]);
