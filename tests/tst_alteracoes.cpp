@@ -346,12 +346,16 @@ void TstAlteracoes::encerrarSessao_data()
     QTest::addColumn<RespostaSalvar>("resposta");
     QTest::addColumn<bool>("editarDepois");
     QTest::addColumn<bool>("encerra");
-    QTest::addColumn<int>("perguntasAoFechar"); // when the session then closes the window
+    // Then the session closes the window, or (the session's end stopped by another
+    // program) the user loads a file.
+    QTest::addColumn<bool>("carregarDepois");
+    QTest::addColumn<int>("perguntasDepois");
     const auto nao = RespostaSalvar::NaoSalvar;
-    QTest::newRow("sem alterações") << false << nao << false << true << 0;
-    QTest::newRow("não salvar") << true << nao << false << true << 0;
-    QTest::newRow("não salvar, mudou depois") << true << nao << true << true << 1;
-    QTest::newRow("cancelar") << true << RespostaSalvar::Cancelar << false << false << 1;
+    QTest::newRow("sem alterações") << false << nao << false << true << false << 0;
+    QTest::newRow("não salvar") << true << nao << false << true << false << 0;
+    QTest::newRow("não salvar, mudou depois") << true << nao << true << true << false << 1;
+    QTest::newRow("cancelar") << true << RespostaSalvar::Cancelar << false << false << false << 1;
+    QTest::newRow("não salvar, encerramento parado, carregar") << true << nao << false << true << true << 1;
 }
 
 // The session's end asks while it can still be stopped; the window closed by the
@@ -362,7 +366,8 @@ void TstAlteracoes::encerrarSessao()
     QFETCH(RespostaSalvar, resposta);
     QFETCH(bool, editarDepois);
     QFETCH(bool, encerra);
-    QFETCH(int, perguntasAoFechar);
+    QFETCH(bool, carregarDepois);
+    QFETCH(int, perguntasDepois);
     if (alterado)
         QVERIFY(escolher(c().cmbSaida[7], u"OFF"_s));
     ui().limpar();
@@ -372,9 +377,15 @@ void TstAlteracoes::encerrarSessao()
     if (editarDepois)
         QVERIFY(escolher(c().cmbSaida[8], u"ON"_s));
     ui().limpar();
-    ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
-    QVERIFY(fechar());
-    QCOMPARE(ui().perguntas.size(), perguntasAoFechar);
+    if (carregarDepois) {
+        ui().respostasSalvar.enqueue(RespostaSalvar::Cancelar);
+        carregar();
+        QCOMPARE(p().Saida[1][7], u"OFF"_s);
+    } else {
+        ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
+        QVERIFY(fechar());
+    }
+    QCOMPARE(ui().perguntas.size(), perguntasDepois);
 }
 
 // A send is never cut short: the session is asked to wait, with no question.

@@ -65,7 +65,9 @@ bool ComandosArquivo::salvar()
 
 void ComandosArquivo::carregar()
 {
-    if (!podeDescartar())
+    // A load is the user's own: work let go at a session's end that was then stopped
+    // is asked about like any other.
+    if (!perguntarAntesDeDescartar())
         return;
     const std::optional<QString> caminho = m_interacao.arquivoParaAbrir(opcoes(tituloCarregar()));
     if (!caminho)
@@ -115,8 +117,14 @@ bool ComandosArquivo::haAlteracoes() const
 
 bool ComandosArquivo::podeDescartar()
 {
-    const ConteudoSalvo agora = conteudoDaJanela(m_projeto, m_ui);
-    if (agora == m_salvo || agora == m_deixadoAoEncerrar)
+    if (m_deixadoAoEncerrar && conteudoDaJanela(m_projeto, m_ui) == *m_deixadoAoEncerrar)
+        return true;
+    return perguntarAntesDeDescartar();
+}
+
+bool ComandosArquivo::perguntarAntesDeDescartar()
+{
+    if (conteudoDaJanela(m_projeto, m_ui) == m_salvo)
         return true;
     switch (m_interacao.perguntarSalvar(salvarAlteracoes())) {
     case RespostaSalvar::Salvar:

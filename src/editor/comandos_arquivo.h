@@ -46,6 +46,8 @@ public:
     bool podeEncerrarSessao();
 
 private:
+    // podeDescartar() without the session's exemption.
+    bool perguntarAntesDeDescartar();
     OpcoesArquivo opcoes(const QString &titulo) const;
     void pegarNomesDasSaidas();
     void gravar(const QString &caminho);
