@@ -1,6 +1,8 @@
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -193,13 +195,31 @@ void TstCliDocumentos::completar_data()
     QTest::newRow("placas") << QStringList{u"check"_s, u"a.xml"_s, u"-b"_s, QString()}
                             << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s};
     QTest::newRow("ports não leva arquivos") << QStringList{u"ports"_s, QString()} << QStringList{};
+    // File names in a folder %D that holds "casa nova.xml", "casa velha.xml", "x1.xml"
+    // and "x[1].xml": each offered whole, its spaces and brackets as they are.
+    QTest::newRow("arquivos com espaço") << QStringList{u"check"_s, u"%D/casa"_s}
+                                         << QStringList{u"%D/casa nova.xml"_s, u"%D/casa velha.xml"_s};
+    QTest::newRow("arquivo depois de -o") << QStringList{u"stream"_s, u"a.xml"_s, u"-o"_s, u"%D/casa n"_s}
+                                          << QStringList{u"%D/casa nova.xml"_s};
+    QTest::newRow("arquivos com colchetes") << QStringList{u"save"_s, u"%D/x"_s}
+                                            << QStringList{u"%D/x1.xml"_s, u"%D/x[1].xml"_s};
 }
 
 void TstCliDocumentos::completar()
 {
     QFETCH(QStringList, palavras);
     QFETCH(QStringList, oferecidas);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    for (const QString &nome : {u"casa nova.xml"_s, u"casa velha.xml"_s, u"x1.xml"_s, u"x[1].xml"_s}) {
+        QFile f(pasta.filePath(nome));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    palavras.replaceInStrings(u"%D"_s, pasta.path());
+    oferecidas.replaceInStrings(u"%D"_s, pasta.path());
     QStringList obtidas = oferecidasPeloBash(palavras);
+    if (palavras.last().startsWith(pasta.path()))
+        obtidas.sort();
     // Ports beyond the nine COMn names depend on the machine.
     if (palavras.contains(u"-p"_s) || palavras.contains(u"--port"_s))
         obtidas = obtidas.filter(QRegularExpression(u"^COM[1-9]$"_s));

@@ -90,7 +90,7 @@ _ombrix_cli()
         return ;;
     %SAIDA%)
         compopt -o filenames 2>/dev/null
-        COMPREPLY=($(compgen -f -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return ;;
     esac
 
@@ -105,7 +105,7 @@ _ombrix_cli()
         COMPREPLY=($(compgen -W "$opcoes" -- "$cur"))
     elif ((arquivos)); then
         compopt -o filenames 2>/dev/null
-        COMPREPLY=($(compgen -f -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     fi
 }
 complete -F _ombrix_cli %PROGRAMA%
