@@ -17,6 +17,14 @@ QString projetoDaEntrada()
                           "placa vem dele.");
 }
 
+// The one case in which a file being replaced is written over (the same as in the
+// window's save).
+QString regravadoNoLugar()
+{
+    return QStringLiteral("numa pasta em que só se pode regravá-lo, ele é regravado no lugar, e uma falha no meio o "
+                          "deixa incompleto");
+}
+
 QString saidaBinaria()
 {
     return QStringLiteral("\"-\" é a saída padrão, que não pode ser um terminal; /dev/null (no Windows, NUL) "
@@ -52,7 +60,8 @@ DescricaoVerbo stream()
                         "(> ARQUIVO, | ombrix-cli decode), nunca o terminal.")},
         {{Opcao::Placa, QStringLiteral("TEXTO"), placaNoLugarDoProjeto()},
          {Opcao::Saida, QStringLiteral("ARQUIVO"),
-          QStringLiteral("arquivo de saída, trocado só quando o novo está completo; ") + saidaBinaria()}},
+          QStringLiteral("arquivo de saída, trocado só quando o novo está completo (") + regravadoNoLugar()
+              + QStringLiteral("); ") + saidaBinaria()}},
         0, 1,
         saidasComuns(),
         {{QStringLiteral("ombrix-cli stream casa.xml -o casa.bin"),
@@ -138,7 +147,8 @@ DescricaoVerbo save()
         QStringLiteral("regrava um projeto como a ferramenta grava"),
         {QStringLiteral("Lê um arquivo de projeto (\"-\": da entrada padrão) e o grava de novo como a ferramenta "
                         "grava (um arquivo UTF-8 vira Windows-1252, com referências numéricas para o que não "
-                        "cabe nele). SAIDA.xml só é trocado quando o novo arquivo está completo."),
+                        "cabe nele). SAIDA.xml só é trocado quando o novo arquivo está completo; ")
+             + regravadoNoLugar() + QStringLiteral("."),
          QStringLiteral("A forma antiga, \"save ENTRADA.xml SAIDA.xml\", continua valendo.")},
         {{Opcao::Saida, QStringLiteral("SAIDA.xml"),
           QStringLiteral("o arquivo a gravar; \"-\" é a saída padrão; /dev/null (no Windows, NUL) confere tudo e "
