@@ -71,6 +71,8 @@ private slots:
     void seletorInvalidoNaoGrava();
     void focoDoProgramaSelecionaOTexto_data();
     void focoDoProgramaSelecionaOTexto();
+    void focoQueVoltaLogoFica_data();
+    void focoQueVoltaLogoFica();
     void horasEMinutos_data();
     void horasEMinutos();
     void listaDeMinutosSemRepeticao();
@@ -204,6 +206,45 @@ void TstEditor::focoDoProgramaSelecionaOTexto()
     QCOMPARE(box->texto(), texto);
     if (caixa.isEmpty())
         QCOMPARE(c().cmbSegundos[1]->texto(), u"03"); // input 3 shown, not 31
+}
+
+void TstEditor::focoQueVoltaLogoFica_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("Tab e Shift+Tab") << false;
+    QTest::newRow("cliques") << true;
+}
+
+// The focus leaves a control and comes back before the event loop runs again (keys or
+// clicks handled in one batch): it stays there once the loop runs, and what is typed
+// next is shown and stored.
+void TstEditor::focoQueVoltaLogoFica()
+{
+    QFETCH(bool, mouse);
+    QWidget *volta = mouse ? static_cast<QWidget *>(c().Local) : c().cmbMinutos[3];
+    QWidget *outro = mouse ? static_cast<QWidget *>(c().cmbSaida[1]) : c().cmbSegundos[3];
+    const auto texto = [&] { return mouse ? c().Local->texto() : c().cmbMinutos[3]->texto(); };
+    const auto guardado = [&] { return mouse ? p().NomeLocal[1] : p().Minutos[1][3]; };
+    if (mouse) {
+        QTest::mouseClick(volta, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(0);
+        QTest::mouseClick(outro, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(volta, Qt::LeftButton, {}, QPoint(5, 5));
+    } else {
+        focar(volta);
+        QTest::qWait(0);
+        QTest::keyClick(volta, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), outro);
+        QTest::keyClick(outro, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), volta);
+    const QString antes = texto();
+    QTest::qWait(0);
+    QCOMPARE(QApplication::focusWidget(), volta);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
+    QCOMPARE(texto(), antes + u"1"_s);
+    QCOMPARE(guardado(), texto());
 }
 
 void TstEditor::edicaoAtingeSoACelula_data()

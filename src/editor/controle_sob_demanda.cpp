@@ -122,6 +122,9 @@ void ControleSobDemanda::adormecer()
         return;
     aoAdormecer();
     QWidget *real = std::exchange(m_real, nullptr);
+    // Until it goes, a widget whose focus is this control's has the focus whenever the
+    // control has it again, and its deletion would take the focus from the control.
+    real->setFocusProxy(nullptr);
     real->disconnect(this);
     real->hide();
     // It may be on the stack (the focus can leave from inside its handlers).
