@@ -499,7 +499,10 @@ void TstLayout::desenhoIgualAoDoQt_data()
                           {"cmbModulo6", u"xyz", true},
                           // Line breaks read from a file: spaces, as the line edit shows them.
                           {"Edit5", u"Sala\nCozinha", false}, {"Local", u"Sala\u2028Cozinha\r", false},
-                          {"cmbSaida8", u"O\nN", true}};
+                          {"cmbSaida8", u"O\nN", true},
+                          // Written right to left: the line edit lays it against its right.
+                          {"Local", u"\u05e9\u05dc\u05d5\u05dd", false}, {"Edit7", u"\u05e9\u05dc\u05d5\u05dd", false},
+                          {"cmbSaida10", u"\u05e9", true}};
     for (const char *estilo : {"Fusion", "Windows"}) {
         for (const Caso &c : casos) {
             for (bool habilitado : {true, false}) {

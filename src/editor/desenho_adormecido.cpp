@@ -64,10 +64,15 @@ void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area
     pintor.save();
     pintor.setClipRect(conteudo.intersected(area));
     pintor.setPen(cor ? *cor : painel.palette.text().color());
+    int x = conteudo.x() + MargemDaLinha;
+    // A text written right to left lies against the right, one pixel for the cursor
+    // and one more beside it, as the line edit lays it.
+    if (texto.isRightToLeft())
+        x += conteudo.width() - 2 * MargemDaLinha - qRound(QFontMetricsF(w.font()).horizontalAdvance(texto)) - 2;
     if (preparado)
-        pintor.drawStaticText(QPoint(conteudo.x() + MargemDaLinha, topo), preparado->texto);
+        pintor.drawStaticText(QPoint(x, topo), preparado->texto);
     else
-        pintor.drawText(QPointF(conteudo.x() + MargemDaLinha, topo + QFontMetricsF(w.font()).ascent()), texto);
+        pintor.drawText(QPointF(x, topo + QFontMetricsF(w.font()).ascent()), texto);
     pintor.restore();
 }
 
