@@ -20,6 +20,7 @@ private slots:
     void valorSegueOTexto_data();
     void valorSegueOTexto();
     void focoNoControle();
+    void avisoNaDescricao();
     void nomeDeCadaControle_data();
     void nomeDeCadaControle();
 #ifdef Q_OS_LINUX
@@ -101,6 +102,23 @@ void TstAcessibilidade::focoNoControle()
     focar(caixa);
     QVERIFY(iface->state().focused);
     QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget()), iface);
+}
+
+// A box marked red says why in its description, as its tooltip does; asleep and awake.
+void TstAcessibilidade::avisoNaDescricao()
+{
+    CaixaCombinacao *caixa = m_j->c().cmbSaida[4];
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(caixa);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
+    m_j->projeto().Saida[2][4] = u"oN"_s;
+    substituir(m_j->c().cmbOpcoes, u"2"_s);
+    const QString motivo = u"Entrada 2, saída 4: valor \"oN\" fora da lista: a placa recebe 'não programado'"_s;
+    QCOMPARE(iface->text(QAccessible::Description), motivo);
+    focar(caixa);
+    QVERIFY(linha(caixa));
+    QCOMPARE(iface->text(QAccessible::Description), motivo);
+    substituir(caixa, u"ON"_s);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
 }
 
 // The boxes and fields have no label beside them: their name says which they are.

@@ -8,6 +8,8 @@
 
 #include <QAccessibleWidget>
 
+#include <type_traits>
+
 namespace {
 
 // A control whose value (a label: its name) is its text.
@@ -22,6 +24,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // The tooltip is not Qt's own (the control makes it when it is shown).
+        if constexpr (std::is_base_of_v<ControleSobDemanda, Controle>) {
+            if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+                return static_cast<const Controle *>(widget())->textoDaDica();
+        }
         // An accessible name or value given to the control goes first.
         const QString dado = QAccessibleWidget::text(t);
         if (!dado.isEmpty())

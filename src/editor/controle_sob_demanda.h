@@ -18,6 +18,11 @@ class ControleSobDemanda : public Celula
 {
     Q_OBJECT
 
+public:
+    // What the tooltip says, a red mark's reason included: assistive tools read it as
+    // the control's description.
+    QString textoDaDica() const { return dica(); }
+
 protected:
     explicit ControleSobDemanda(QWidget *parent);
 
