@@ -708,6 +708,17 @@ void TstCli::entradaInutilizavel()
     const ResultadoCli curta = executarCli({u"decode"_s}, QByteArray(10, '\0'));
     QCOMPARE(curta.status, 1);
     QVERIFY(curta.erro.contains(u"A imagem tem 10 bytes"));
+    // Longer than what is read of it: its size is not known, nor said.
+    const QByteArray enorme(16 * 1024 * 1024 + 100, '\0');
+    QFile arquivo(m_pasta.filePath(u"enorme.bin"_s));
+    QVERIFY(arquivo.open(QIODevice::WriteOnly) && arquivo.write(enorme) == enorme.size());
+    arquivo.close();
+    for (const ResultadoCli &grande :
+         {executarCli({u"decode"_s}, enorme), executarCli({u"decode"_s, arquivo.fileName()})}) {
+        QCOMPARE(grande.status, 1);
+        QVERIFY2(grande.erro.contains(u"A imagem tem mais de 16777216 bytes; uma imagem completa tem 5120."),
+                 qPrintable(grande.erro));
+    }
 
     const ResultadoCli ausente = executarCli({u"decode"_s, m_pasta.filePath(u"nada.bin"_s)});
     QCOMPARE(ausente.status, 1);

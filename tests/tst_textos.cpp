@@ -132,6 +132,8 @@ void TstTextos::envioEErros_data()
               u"saída). O programa da placa está incompleto. Verifique a conexão e envie novamente."_s);
         linha("placaVazia", placaVazia(), u"texto da placa vazio"_s);
         linha("tamanhoErrado", tamanhoErrado(10, 7564), u"A imagem tem 10 bytes; uma imagem completa tem 7564."_s);
+        linha("tamanhoAcimaDe", tamanhoAcimaDe(100, 7564),
+              u"A imagem tem mais de 100 bytes; uma imagem completa tem 7564."_s);
         linha("marcadorFora", marcadorFora(2, 3, u"0x0A"_s, u"0x41"_s),
               u"Marcador fora do lugar: a palavra 2 (byte 3) deveria ser 0x0A, mas é 0x41."_s);
         linha("semFimDePalavra", semFimDePalavra(4, 15, u"0x00"_s),

@@ -5,6 +5,7 @@
 #include "download/stream.h"
 #include "model/cp1252.h"
 #include "textos/cli.h"
+#include "textos/envio.h"
 #include "textos/sistema.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ namespace {
 
 constexpr qint64 LimiteLeitura = 16 * 1024 * 1024;
 
-QByteArray lerImagem(const Chamada &chamada)
+QByteArray lerAteOLimite(const Chamada &chamada)
 {
     if (chamada.posicionais.isEmpty() || chamada.posicionais.constFirst() == u"-")
         return saidaPadrao::lerEntrada(LimiteLeitura);
@@ -28,6 +29,16 @@ QByteArray lerImagem(const Chamada &chamada)
         throw Erro(textos::cli::naoLeuArquivo(caminho, textos::sistema::motivoAoAbrir(arquivo, erro)));
     }
     return arquivo.read(LimiteLeitura + 1);
+}
+
+// The input, whole; one longer than the limit is refused without its size, which is
+// not known (only one byte past the limit is read).
+QByteArray lerImagem(const Chamada &chamada)
+{
+    QByteArray imagem = lerAteOLimite(chamada);
+    if (imagem.size() > LimiteLeitura)
+        throw Erro(textos::envio::tamanhoAcimaDe(LimiteLeitura, stream::TotalBytes));
+    return imagem;
 }
 
 // |ticks| of 0.2 s as h:mm:ss.s.

@@ -36,6 +36,11 @@ QString tamanhoErrado(qsizetype tamanho, int completo)
     return QStringLiteral("A imagem tem %1 bytes; uma imagem completa tem %2.").arg(tamanho).arg(completo);
 }
 
+QString tamanhoAcimaDe(qint64 limite, int completo)
+{
+    return QStringLiteral("A imagem tem mais de %1 bytes; uma imagem completa tem %2.").arg(limite).arg(completo);
+}
+
 QString marcadorFora(int palavra, int byte, const QString &esperado, const QString &achado)
 {
     return QStringLiteral("Marcador fora do lugar: a palavra %1 (byte %2) deveria ser %3, mas é %4.")

@@ -16,6 +16,8 @@ QString placaVazia(); // "texto da placa vazio"
 
 // The errors of reading an image back (ombrix-cli decode). Bytes as "0x90".
 QString tamanhoErrado(qsizetype tamanho, int completo);
+// An input longer than what is read of it: more than `limite` bytes.
+QString tamanhoAcimaDe(qint64 limite, int completo);
 QString marcadorFora(int palavra, int byte, const QString &esperado, const QString &achado);
 QString semFimDePalavra(int palavra, int byte, const QString &achado);
 
