@@ -115,7 +115,15 @@ void TstDiferencas::cadaCampo_data()
     QTest::newRow("tipo de entrada") << Mudar([](TProjeto &p, QString &) { p.TipoEntrada[1] = u"Pulso NF"_s; })
                                      << u"Entrada 1: modo de entrada \"Pulso NA\" → \"Pulso NF\""_s;
     QTest::newRow("nome com aspas") << Mudar([](TProjeto &p, QString &) { p.NomeLocal[7] = u"Sala \"B\""_s; })
-                                    << u"Entrada 7: nome da cena \"Cena\" → \"Sala \"B\"\""_s;
+                                    << u"Entrada 7: nome da cena \"Cena\" → \"Sala \\\"B\\\"\""_s;
+    // A quote or a backslash in a name cannot pass for the end of the text or for a
+    // line break.
+    QTest::newRow("nome que parece outra mudança")
+        << Mudar([](TProjeto &p, QString &) { p.NomeLocal[7] = u"Cena\" → \"x"_s; })
+        << u"Entrada 7: nome da cena \"Cena\" → \"Cena\\\" → \\\"x\""_s;
+    QTest::newRow("nome com barra invertida")
+        << Mudar([](TProjeto &p, QString &) { p.NomeSaida[1] = u"a\\nb"_s; })
+        << u"Saída 1: nome \"\" → \"a\\\\nb\""_s;
     // Read from a file, a name may hold line breaks: the change stays on its one line.
     QTest::newRow("nome com quebras de linha")
         << Mudar([](TProjeto &p, QString &) { p.NomeSaida[1] = u"Sala\nEntrada 9:\r\tação\u2028"_s; })

@@ -87,6 +87,9 @@ QString citar(const QString &texto)
         case u'\n': citado += u"\\n"; break;
         case u'\r': citado += u"\\r"; break;
         case u'\t': citado += u"\\t"; break;
+        // So that no two texts are quoted alike.
+        case u'\\': citado += u"\\\\"; break;
+        case u'"': citado += u"\\\""; break;
         default:
             if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
                 citado += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
