@@ -6,7 +6,9 @@
 #include "download/avisos.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -73,6 +75,8 @@ private slots:
     void focoDoProgramaSelecionaOTexto();
     void focoQueVoltaLogoFica_data();
     void focoQueVoltaLogoFica();
+    void menuDeEdicao_data();
+    void menuDeEdicao();
     void horasEMinutos_data();
     void horasEMinutos();
     void listaDeMinutosSemRepeticao();
@@ -245,6 +249,47 @@ void TstEditor::focoQueVoltaLogoFica()
     QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
     QCOMPARE(texto(), antes + u"1"_s);
     QCOMPARE(guardado(), texto());
+}
+
+void TstEditor::menuDeEdicao_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("comFoco");
+    QTest::addColumn<bool>("teclado"); // the menu key instead of the right button
+    for (const char *nome : {"Edit1", "Local", "cmbHoras2", "cmbSaida1"}) {
+        QTest::addRow("%s em repouso", nome) << QString::fromLatin1(nome) << false << false;
+        QTest::addRow("%s com o foco", nome) << QString::fromLatin1(nome) << true << false;
+        QTest::addRow("%s pela tecla", nome) << QString::fromLatin1(nome) << true << true;
+    }
+}
+
+// A field or editable box gives the line edit's menu (undo, copy, paste...) at the
+// first right click, resting or not, and at the menu key.
+void TstEditor::menuDeEdicao()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, comFoco);
+    QFETCH(bool, teclado);
+    QWidget &janela = m_j->janelas->formComboBox;
+    auto *controle = janela.findChild<QWidget *>(nome);
+    QVERIFY(controle);
+    if (comFoco) {
+        focar(controle);
+        QTRY_VERIFY(linha(controle));
+    }
+    if (teclado) {
+        // What the system sends the window for the menu key (or Shift+F10).
+        QContextMenuEvent tecla(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(janela.windowHandle(), &tecla);
+    } else
+        QTest::mouseClick(janela.windowHandle(), Qt::RightButton, {},
+                          controle->mapTo(&janela, QPoint(10, controle->height() / 2)));
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu->actions().size() > 3);
+    QVERIFY(linha(controle));
+    QCOMPARE(menu->parentWidget(), linha(controle));
+    menu->close();
 }
 
 void TstEditor::edicaoAtingeSoACelula_data()

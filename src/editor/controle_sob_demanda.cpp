@@ -1,5 +1,7 @@
 #include "controle_sob_demanda.h"
 
+#include <QContextMenuEvent>
+
 #include "texto_simples.h"
 
 #include <QAccessible>
@@ -191,6 +193,10 @@ bool ControleSobDemanda::event(QEvent *evento)
             return true;
         }
         break;
+    case QEvent::ContextMenu:
+        if (contextMenuPolicy() == Qt::DefaultContextMenu && repassarMenu(static_cast<QContextMenuEvent *>(evento)))
+            return true;
+        break;
     case QEvent::ToolTip: {
         const QString texto = dica();
         if (texto.isEmpty()) {
@@ -232,6 +238,31 @@ bool ControleSobDemanda::repassarMouse(QMouseEvent *evento)
     m_repassando = true;
     QCoreApplication::sendEvent(alvo, &copia);
     m_repassando = false;
+    evento->setAccepted(copia.isAccepted());
+    return true;
+}
+
+// Qt gives the menu to the control: from the keyboard, the focus being the
+// control's, and from the mouse when the press woke the control (the real widget was
+// not there yet to be under the pointer). The real widget's part under the pointer,
+// or the one that edits, shows its menu.
+bool ControleSobDemanda::repassarMenu(QContextMenuEvent *evento)
+{
+    acordarComFoco();
+    if (!m_real)
+        return false;
+    QWidget *alvo = nullptr;
+    if (evento->reason() == QContextMenuEvent::Mouse)
+        alvo = m_real->childAt(m_real->mapFrom(this, evento->pos()));
+    if (!alvo) {
+        auto *linha = qobject_cast<QLineEdit *>(m_real);
+        alvo = linha ? linha : m_real->findChild<QLineEdit *>();
+    }
+    if (!alvo)
+        alvo = m_real;
+    QContextMenuEvent copia(evento->reason(), alvo->mapFrom(this, evento->pos()), evento->globalPos(),
+                            evento->modifiers());
+    QCoreApplication::sendEvent(alvo, &copia);
     evento->setAccepted(copia.isAccepted());
     return true;
 }

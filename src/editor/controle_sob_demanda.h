@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWheelEvent>
 
+class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -67,6 +68,7 @@ private:
     void adormecer();
     void deixarAosVizinhos();
     bool repassarMouse(QMouseEvent *evento);
+    bool repassarMenu(QContextMenuEvent *evento);
     bool recebeTab(const QWidget &w) const;
 
     QWidget *m_real = nullptr;
