@@ -624,8 +624,10 @@ void TstEditor::passos_data()
     QTest::newRow("minutos atualizados 30, cima") << u"cmbMinutos5"_s << u"<30"_s << u"cima"_s << u"29"_s;
     QTest::newRow("minutos digitados 30, roda") << u"cmbMinutos5"_s << u"=30"_s << u"roda-"_s << u"31"_s;
     QTest::newRow("minutos atualizados 30, roda") << u"cmbMinutos5"_s << u"<30"_s << u"roda+"_s << u"29"_s;
-    QTest::newRow("minutos 7, fora da lista, baixo") << u"cmbMinutos5"_s << u"=7"_s << u"baixo"_s << u"01"_s;
+    QTest::newRow("minutos 7, fora da lista, baixo") << u"cmbMinutos5"_s << u"=7"_s << u"baixo"_s << u"00"_s;
     QTest::newRow("minutos 7, fora da lista, cima") << u"cmbMinutos5"_s << u"=7"_s << u"cima"_s << u"00"_s;
+    QTest::newRow("minutos 7, fora da lista, roda") << u"cmbMinutos5"_s << u"=7"_s << u"roda-"_s << u"00"_s;
+    QTest::newRow("valor vazio, baixo") << u"cmbSaida5"_s << u"<"_s << u"baixo"_s << u"NP"_s;
     QTest::newRow("segundos atualizados 59, baixo") << u"cmbSegundos5"_s << u"<59"_s << u"baixo"_s << u"59"_s;
     QTest::newRow("valor atualizado 50%, baixo") << u"cmbSaida5"_s << u"<50%"_s << u"baixo"_s << u"60%"_s;
     QTest::newRow("valor atualizado 50%, roda") << u"cmbSaida5"_s << u"<50%"_s << u"roda+"_s << u"40%"_s;

@@ -205,7 +205,9 @@ void CaixaCombinacao::passo(int sentido)
     if (quantos == 0)
         return;
     const qsizetype atual = m_lista->indice(m_texto);
-    const qsizetype novo = qBound(qsizetype(0), (atual < 0 ? 0 : atual) + sentido, quantos - 1);
+    // From a text the list does not hold, either way goes to the first item, as a
+    // system's box with nothing selected does.
+    const qsizetype novo = atual < 0 ? 0 : qBound(qsizetype(0), atual + sentido, quantos - 1);
     const QString item = m_lista->item(novo);
     if (item == m_texto)
         return;
