@@ -21,6 +21,8 @@ private slots:
     void valorSegueOTexto();
     void focoNoControle();
     void avisoNaDescricao();
+    void textoLidoComoTexto_data();
+    void textoLidoComoTexto();
     void nomeDeCadaControle_data();
     void nomeDeCadaControle();
 #ifdef Q_OS_LINUX
@@ -119,6 +121,41 @@ void TstAcessibilidade::avisoNaDescricao()
     QCOMPARE(iface->text(QAccessible::Description), motivo);
     substituir(caixa, u"ON"_s);
     QCOMPARE(iface->text(QAccessible::Description), QString());
+}
+
+void TstAcessibilidade::textoLidoComoTexto_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("digitado");
+    QTest::newRow("nome da saída") << u"Edit3"_s << u"Saida 3"_s << u"Sala"_s;
+    QTest::newRow("nome da cena") << u"Local"_s << u"Cena"_s << u"Cozinha"_s;
+    QTest::newRow("caixa") << u"cmbSaida7"_s << u"NP"_s << u"ON"_s;
+}
+
+// A box's or field's text is read as a text too (AT-SPI shows no other), asleep, and
+// awake with the line edit's cursor.
+void TstAcessibilidade::textoLidoComoTexto()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, inicial);
+    QFETCH(QString, digitado);
+    auto *controle = m_j->janelas->formComboBox.findChild<QWidget *>(nome);
+    QVERIFY(controle);
+    QAccessibleTextInterface *texto = QAccessible::queryAccessibleInterface(controle)->textInterface();
+    QVERIFY(texto);
+    QCOMPARE(texto->characterCount(), inicial.size());
+    QCOMPARE(texto->text(0, texto->characterCount()), inicial);
+    QCOMPARE(texto->text(1, 3), inicial.mid(1, 2));
+    QCOMPARE(texto->cursorPosition(), 0);
+    substituir(controle, digitado);
+    QVERIFY(linha(controle));
+    QCOMPARE(texto->text(0, texto->characterCount()), digitado);
+    QCOMPARE(texto->cursorPosition(), linha(controle)->cursorPosition());
+    QVERIFY(texto->cursorPosition() > 0);
+    focar(m_j->c().cmbOpcoes);
+    QCOMPARE(texto->text(0, texto->characterCount()), digitado);
+    QCOMPARE(texto->cursorPosition(), 0);
 }
 
 // The boxes and fields have no label beside them: their name says which they are.

@@ -7,6 +7,7 @@
 #include "textos/janelas.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 #include <type_traits>
 
@@ -45,11 +46,94 @@ private:
     QAccessible::Text m_textoDoControle;
 };
 
+// A box or field whose text is also read as a text (AT-SPI shows no other value of
+// a text): the control's own while it rests, the line edit's, with its cursor and
+// selection, while the user types in it.
+template <typename Controle>
+class ControleComTexto : public ControleAcessivel<Controle>, public QAccessibleTextInterface
+{
+public:
+    using ControleAcessivel<Controle>::ControleAcessivel;
+
+    void *interface_cast(QAccessible::InterfaceType tipo) override
+    {
+        if (tipo == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return ControleAcessivel<Controle>::interface_cast(tipo);
+    }
+
+    void selection(int indice, int *inicio, int *fim) const override
+    {
+        if (auto *l = linha())
+            return l->selection(indice, inicio, fim);
+        *inicio = *fim = 0;
+    }
+    int selectionCount() const override { return linha() ? linha()->selectionCount() : 0; }
+    void addSelection(int inicio, int fim) override
+    {
+        if (auto *l = linha())
+            l->addSelection(inicio, fim);
+    }
+    void removeSelection(int indice) override
+    {
+        if (auto *l = linha())
+            l->removeSelection(indice);
+    }
+    void setSelection(int indice, int inicio, int fim) override
+    {
+        if (auto *l = linha())
+            l->setSelection(indice, inicio, fim);
+    }
+    int cursorPosition() const override { return linha() ? linha()->cursorPosition() : 0; }
+    void setCursorPosition(int posicao) override
+    {
+        if (auto *l = linha())
+            l->setCursorPosition(posicao);
+    }
+    QString text(int inicio, int fim) const override
+    {
+        if (auto *l = linha())
+            return l->text(inicio, fim);
+        return texto().mid(inicio, fim - inicio);
+    }
+    int characterCount() const override { return linha() ? linha()->characterCount() : int(texto().size()); }
+    QRect characterRect(int posicao) const override { return linha() ? linha()->characterRect(posicao) : QRect(); }
+    int offsetAtPoint(const QPoint &ponto) const override { return linha() ? linha()->offsetAtPoint(ponto) : -1; }
+    void scrollToSubstring(int inicio, int fim) override
+    {
+        if (auto *l = linha())
+            l->scrollToSubstring(inicio, fim);
+    }
+    QString attributes(int posicao, int *inicio, int *fim) const override
+    {
+        if (auto *l = linha())
+            return l->attributes(posicao, inicio, fim);
+        *inicio = 0;
+        *fim = characterCount();
+        return {};
+    }
+
+private:
+    const Controle *controle() const { return static_cast<const Controle *>(this->widget()); }
+    QString texto() const { return controle()->texto(); }
+    QAccessibleTextInterface *linha() const
+    {
+        QLineEdit *l = controle()->linhaQueEdita();
+        QAccessibleInterface *i = l ? QAccessible::queryAccessibleInterface(l) : nullptr;
+        return i ? i->textInterface() : nullptr;
+    }
+};
+
 template <typename Controle>
 QAccessibleInterface *criar(QObject *objeto, QAccessible::Role papel, QAccessible::Text texto)
 {
     auto *controle = qobject_cast<Controle *>(objeto);
-    return controle ? new ControleAcessivel<Controle>(controle, papel, texto) : nullptr;
+    if (!controle)
+        return nullptr;
+    if constexpr (std::is_base_of_v<ControleSobDemanda, Controle>)
+        return new ControleComTexto<Controle>(controle, papel, texto);
+    else
+        return new ControleAcessivel<Controle>(controle, papel, texto);
 }
 
 // Qt asks with each class name of the object's, the most derived first: ours are

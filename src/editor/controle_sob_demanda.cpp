@@ -88,11 +88,16 @@ void ControleSobDemanda::avisarMudancaDeValor(const QString &valor)
 // replaces the text instead of going in front of it.
 void ControleSobDemanda::selecionarTexto()
 {
-    auto *linha = qobject_cast<QLineEdit *>(m_real);
-    if (!linha && m_real)
-        linha = m_real->findChild<QLineEdit *>();
-    if (linha)
+    if (QLineEdit *linha = linhaQueEdita())
         linha->selectAll();
+}
+
+QLineEdit *ControleSobDemanda::linhaQueEdita() const
+{
+    if (!m_real)
+        return nullptr;
+    auto *linha = qobject_cast<QLineEdit *>(m_real);
+    return linha ? linha : m_real->findChild<QLineEdit *>();
 }
 
 // A control created after this one and overlapping it stands above it. The panel
@@ -254,10 +259,8 @@ bool ControleSobDemanda::repassarMenu(QContextMenuEvent *evento)
     QWidget *alvo = nullptr;
     if (evento->reason() == QContextMenuEvent::Mouse)
         alvo = m_real->childAt(m_real->mapFrom(this, evento->pos()));
-    if (!alvo) {
-        auto *linha = qobject_cast<QLineEdit *>(m_real);
-        alvo = linha ? linha : m_real->findChild<QLineEdit *>();
-    }
+    if (!alvo)
+        alvo = linhaQueEdita();
     if (!alvo)
         alvo = m_real;
     QContextMenuEvent copia(evento->reason(), alvo->mapFrom(this, evento->pos()), evento->globalPos(),

@@ -7,6 +7,7 @@
 
 class QContextMenuEvent;
 class QKeyEvent;
+class QLineEdit;
 class QMouseEvent;
 
 // A control that shows a picture of itself and creates the real Qt widget that
@@ -23,6 +24,8 @@ public:
     // What the tooltip says, a red mark's reason included: assistive tools read it as
     // the control's description.
     QString textoDaDica() const { return dica(); }
+    // The line edit in which the user types just now, if any.
+    QLineEdit *linhaQueEdita() const;
 
 protected:
     explicit ControleSobDemanda(QWidget *parent);
