@@ -161,6 +161,13 @@ void TstAvisos::camposDaEntradaEDaSaida_data()
     QTest::newRow("placa vazia")
         << Aviso([] { return avisos::daPlaca(QString()); })
         << u"Placa: número \"\" fora da lista: o projeto não pode ser enviado (Range check error)"_s;
+    // What the board receives is quoted on the same one line.
+    QTest::newRow("placa com quebra de linha")
+        << Aviso([] { return avisos::daPlaca(u"\n"_s); })
+        << u"Placa: número \"\\n\" fora da lista: a placa recebe '\\n'"_s;
+    QTest::newRow("placa com aspas simples")
+        << Aviso([] { return avisos::daPlaca(u"'"_s); })
+        << u"Placa: número \"'\" fora da lista: a placa recebe '\\''"_s;
     QTest::newRow("placa da lista") << Aviso([] { return avisos::daPlaca(u"6"_s); }) << QString();
 }
 

@@ -21,7 +21,7 @@ QString naoPodeSerEnviado(const QString &erro)
 
 QString citado(const QString &texto)
 {
-    return u'\'' + texto + u'\'';
+    return lugares::citar(texto, u'\'');
 }
 
 QString naoProgramado()

@@ -77,11 +77,11 @@ QString segundos()
     return QStringLiteral("segundos");
 }
 
-QString citar(const QString &texto)
+QString citar(const QString &texto, char16_t aspas)
 {
     QString citado;
     citado.reserve(texto.size() + 2);
-    citado += u'"';
+    citado += aspas;
     for (const QChar c : texto) {
         switch (c.unicode()) {
         case u'\n': citado += u"\\n"; break;
@@ -89,15 +89,18 @@ QString citar(const QString &texto)
         case u'\t': citado += u"\\t"; break;
         // So that no two texts are quoted alike.
         case u'\\': citado += u"\\\\"; break;
-        case u'"': citado += u"\\\""; break;
         default:
-            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-                citado += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
+            if (c == aspas) {
+                citado += u'\\';
                 citado += c;
+            } else if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+                citado += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                citado += c;
+            }
         }
     }
-    citado += u'"';
+    citado += aspas;
     return citado;
 }
 

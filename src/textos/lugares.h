@@ -28,8 +28,9 @@ QString segundos();
 
 // A text as messages quote it: "texto", on one line (each message is a line of its
 // own): a line break or a tab in it as \n, \r, \t, another control character or a
-// line or paragraph separator as \u0001, a backslash and a quote as \\ and \".
-QString citar(const QString &texto);
+// line or paragraph separator as \u0001, a backslash and the quote as \\ and \" (or
+// \'). `aspas`: the quote, '"' or '\''.
+QString citar(const QString &texto, char16_t aspas = u'"');
 // The four timer texts of a cell, quoted: horas "0", minutos "00", segundos "00", ação "D".
 QString textosDoTempo(const QString &horas, const QString &minutos, const QString &segundos,
                       const QString &acao);
