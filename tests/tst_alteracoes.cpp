@@ -11,7 +11,9 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QCloseEvent>
 #include <QPushButton>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -346,16 +348,19 @@ void TstAlteracoes::encerrarSessao_data()
     QTest::addColumn<RespostaSalvar>("resposta");
     QTest::addColumn<bool>("editarDepois");
     QTest::addColumn<bool>("encerra");
-    // Then the session closes the window, or (the session's end stopped by another
-    // program) the user loads a file.
-    QTest::addColumn<bool>("carregarDepois");
+    // Then the session closes the window ("sessão"), or, the session's end stopped by
+    // another program, the user closes it ("usuário": from the window system) or loads
+    // a file ("carregar").
+    QTest::addColumn<QString>("depois");
     QTest::addColumn<int>("perguntasDepois");
     const auto nao = RespostaSalvar::NaoSalvar;
-    QTest::newRow("sem alterações") << false << nao << false << true << false << 0;
-    QTest::newRow("não salvar") << true << nao << false << true << false << 0;
-    QTest::newRow("não salvar, mudou depois") << true << nao << true << true << false << 1;
-    QTest::newRow("cancelar") << true << RespostaSalvar::Cancelar << false << false << false << 1;
-    QTest::newRow("não salvar, encerramento parado, carregar") << true << nao << false << true << true << 1;
+    const QString sessao = u"sessão"_s;
+    QTest::newRow("sem alterações") << false << nao << false << true << sessao << 0;
+    QTest::newRow("não salvar") << true << nao << false << true << sessao << 0;
+    QTest::newRow("não salvar, mudou depois") << true << nao << true << true << sessao << 1;
+    QTest::newRow("cancelar") << true << RespostaSalvar::Cancelar << false << false << sessao << 1;
+    QTest::newRow("não salvar, encerramento parado, fechar") << true << nao << false << true << u"usuário"_s << 1;
+    QTest::newRow("não salvar, encerramento parado, carregar") << true << nao << false << true << u"carregar"_s << 1;
 }
 
 // The session's end asks while it can still be stopped; the window closed by the
@@ -366,7 +371,7 @@ void TstAlteracoes::encerrarSessao()
     QFETCH(RespostaSalvar, resposta);
     QFETCH(bool, editarDepois);
     QFETCH(bool, encerra);
-    QFETCH(bool, carregarDepois);
+    QFETCH(QString, depois);
     QFETCH(int, perguntasDepois);
     if (alterado)
         QVERIFY(escolher(c().cmbSaida[7], u"OFF"_s));
@@ -377,10 +382,17 @@ void TstAlteracoes::encerrarSessao()
     if (editarDepois)
         QVERIFY(escolher(c().cmbSaida[8], u"ON"_s));
     ui().limpar();
-    if (carregarDepois) {
+    if (depois == u"carregar") {
         ui().respostasSalvar.enqueue(RespostaSalvar::Cancelar);
         carregar();
         QCOMPARE(p().Saida[1][7], u"OFF"_s);
+    } else if (depois == u"usuário") {
+        ui().respostasSalvar.enqueue(RespostaSalvar::Cancelar);
+        // As the window system delivers the close box's click.
+        QCloseEvent fechamento;
+        QSpontaneKeyEvent::setSpontaneous(&fechamento);
+        qApp->notify(&m_j->janelas->formComboBox, &fechamento);
+        QVERIFY(!fechamento.isAccepted());
     } else {
         ui().respostasSalvar.enqueue(RespostaSalvar::NaoSalvar);
         QVERIFY(fechar());

@@ -65,9 +65,7 @@ bool ComandosArquivo::salvar()
 
 void ComandosArquivo::carregar()
 {
-    // A load is the user's own: work let go at a session's end that was then stopped
-    // is asked about like any other.
-    if (!perguntarAntesDeDescartar())
+    if (!podeDescartar())
         return;
     const std::optional<QString> caminho = m_interacao.arquivoParaAbrir(opcoes(tituloCarregar()));
     if (!caminho)
@@ -115,14 +113,14 @@ bool ComandosArquivo::haAlteracoes() const
     return !(conteudoDaJanela(m_projeto, m_ui) == m_salvo);
 }
 
-bool ComandosArquivo::podeDescartar()
+bool ComandosArquivo::podeFecharAoEncerrar()
 {
     if (m_deixadoAoEncerrar && conteudoDaJanela(m_projeto, m_ui) == *m_deixadoAoEncerrar)
         return true;
-    return perguntarAntesDeDescartar();
+    return podeDescartar();
 }
 
-bool ComandosArquivo::perguntarAntesDeDescartar()
+bool ComandosArquivo::podeDescartar()
 {
     if (conteudoDaJanela(m_projeto, m_ui) == m_salvo)
         return true;
@@ -139,7 +137,7 @@ bool ComandosArquivo::perguntarAntesDeDescartar()
 
 bool ComandosArquivo::podeEncerrarSessao()
 {
-    if (!podeDescartar())
+    if (!podeFecharAoEncerrar())
         return false;
     m_deixadoAoEncerrar = conteudoDaJanela(m_projeto, m_ui);
     return true;

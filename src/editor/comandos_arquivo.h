@@ -41,13 +41,14 @@ public:
     // save's dialog. A failed save raises, which also keeps the project.
     bool podeDescartar();
     // The desktop session is ending: the question of podeDescartar(). Work the user
-    // let go is not asked about again when the session then closes the window, unless
-    // it changed since.
+    // let go is not asked about again when the session then closes the window
+    // (podeFecharAoEncerrar()), unless it changed since.
     bool podeEncerrarSessao();
+    // podeDescartar() for a close the system asks for, not the user: the one that
+    // follows the session's end.
+    bool podeFecharAoEncerrar();
 
 private:
-    // podeDescartar() without the session's exemption.
-    bool perguntarAntesDeDescartar();
     OpcoesArquivo opcoes(const QString &titulo) const;
     void pegarNomesDasSaidas();
     void gravar(const QString &caminho);

@@ -135,15 +135,21 @@ void TformComboBox::showEvent(QShowEvent *evento)
 
 void TformComboBox::closeEvent(QCloseEvent *evento)
 {
+    // The user's close comes from the window system (the close box, Alt+F4); the
+    // session's end closes the windows itself.
+    const bool doUsuario = evento->spontaneous() || std::exchange(m_fecharAoTerminarDoUsuario, false);
     // A send is never interrupted; the window closes once it has ended.
     if (m_envio.enviando()) {
         m_fecharAoTerminar = true;
+        m_fecharAoTerminarDoUsuario = doUsuario;
         evento->ignore();
         return;
     }
     // Unsaved changes are kept unless the user saves them or lets them go.
     bool fechar = false;
-    m_relatorio.executar([this, &fechar] { fechar = m_arquivo.podeDescartar(); });
+    m_relatorio.executar([this, &fechar, doUsuario] {
+        fechar = doUsuario ? m_arquivo.podeDescartar() : m_arquivo.podeFecharAoEncerrar();
+    });
     if (!fechar) {
         evento->ignore();
         return;

@@ -99,4 +99,5 @@ private:
     TForm1 *m_form1 = nullptr;
     bool m_mostrada = false;
     bool m_fecharAoTerminar = false; // closing was asked for during a send
+    bool m_fecharAoTerminarDoUsuario = false; // by the user
 };
