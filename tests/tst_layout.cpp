@@ -502,7 +502,9 @@ void TstLayout::desenhoIgualAoDoQt_data()
                           {"cmbSaida8", u"O\nN", true},
                           // Written right to left: the line edit lays it against its right.
                           {"Local", u"\u05e9\u05dc\u05d5\u05dd", false}, {"Edit7", u"\u05e9\u05dc\u05d5\u05dd", false},
-                          {"cmbSaida10", u"\u05e9", true}};
+                          {"cmbSaida10", u"\u05e9", true},
+                          // Longer than the field: the line edit shows its start, at the right.
+                          {"Edit8", u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd", false}};
     for (const char *estilo : {"Fusion", "Windows"}) {
         for (const Caso &c : casos) {
             for (bool habilitado : {true, false}) {

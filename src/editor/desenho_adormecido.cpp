@@ -65,10 +65,14 @@ void linha(QPainter &pintor, const QWidget &w, QStyle &estilo, const QRect &area
     pintor.setClipRect(conteudo.intersected(area));
     pintor.setPen(cor ? *cor : painel.palette.text().color());
     int x = conteudo.x() + MargemDaLinha;
-    // A text written right to left lies against the right, one pixel for the cursor
-    // and one more beside it, as the line edit lays it.
-    if (texto.isRightToLeft())
-        x += conteudo.width() - 2 * MargemDaLinha - qRound(QFontMetricsF(w.font()).horizontalAdvance(texto)) - 2;
+    // A text written right to left lies against the right, as the line edit lays it:
+    // a pixel for the cursor and one more beside it when it fits, only the cursor's
+    // when the line edit scrolls it.
+    if (texto.isRightToLeft()) {
+        const int livre = conteudo.width() - 2 * MargemDaLinha;
+        const int largura = qRound(QFontMetricsF(w.font()).horizontalAdvance(texto));
+        x += livre - largura - (largura + 2 <= livre ? 2 : 1);
+    }
     if (preparado)
         pintor.drawStaticText(QPoint(x, topo), preparado->texto);
     else
