@@ -1,12 +1,14 @@
 #include "janela_aberta.h"
 #include "widgets.h"
 
+#include "editor/painel_de_celulas.h"
 #include "editor/rotulo.h"
 #include "model/conversao.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -246,6 +248,7 @@ private slots:
     void rotuloDaPlacaMostraOsDoisPontos();
     void aparenciaNovaDeCadaCelula_data();
     void aparenciaNovaDeCadaCelula();
+    void estiloNovoNoLugarDeOutro();
 
 private:
     std::unique_ptr<JanelaAberta> m_j;
@@ -927,6 +930,53 @@ void TstLayout::aparenciaNovaDeCadaCelula()
     QVERIFY(depois != antes);
     QCOMPARE(imagem(caixas[0]), depois);
     QCOMPARE(imagem(caixas[2]), antes);
+}
+
+namespace {
+
+// A style that is always made at the same address, as a new style may be made where
+// a deleted one was.
+class EstiloNoMesmoLugar : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    static void *operator new(std::size_t tamanho)
+    {
+        Q_ASSERT(tamanho <= sizeof(lugar));
+        return lugar;
+    }
+    static void operator delete(void *) {}
+
+private:
+    alignas(QProxyStyle) static inline unsigned char lugar[sizeof(QProxyStyle) + 64];
+};
+
+} // namespace
+
+// The application's style changed at run time: a field drawn with the new style shows
+// its look, also when the new style was made where a deleted one was.
+void TstLayout::estiloNovoNoLugarDeOutro()
+{
+    // The same colours with both styles (a palette set keeps a style's own out).
+    QApplication::setPalette(QApplication::palette());
+    const auto figuraCom = [](const QString &nomeDoEstilo) {
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s)); // the previous one goes
+        QApplication::setStyle(new EstiloNoMesmoLugar(QStyleFactory::create(nomeDoEstilo)));
+        QWidget janela;
+        janela.resize(200, 40);
+        auto *campo = new CampoTexto(u"Sala"_s, new PainelDeCelulas(&janela, janela.rect()));
+        campo->setGeometry(8, 8, 105, 21);
+        return janela.grab(campo->geometry()).toImage();
+    };
+    const QImage fusion = figuraCom(u"Fusion"_s);
+    const QImage windows = figuraCom(u"Windows"_s);
+    QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
+    QWidget janela;
+    janela.resize(200, 40);
+    auto *campo = new CampoTexto(u"Sala"_s, new PainelDeCelulas(&janela, janela.rect()));
+    campo->setGeometry(8, 8, 105, 21);
+    QVERIFY(windows != fusion);
+    QCOMPARE(windows, janela.grab(campo->geometry()).toImage());
 }
 
 QTEST_MAIN(TstLayout)

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 #include <memory>
@@ -24,7 +26,7 @@ QHash<Estado, std::shared_ptr<Gaveta>> &gavetas()
 // so the palette is compared by its colours.
 struct Descricao
 {
-    const void *estilo;
+    quint64 estilo; // idDoEstilo()
     QPalette paleta;
     QString fonte;
 
@@ -77,10 +79,28 @@ size_t qHash(const Estado &e, size_t semente)
                       e.aparencia, e.razao);
 }
 
-Aparencia aparenciaDe(const QWidget &w, const void *estilo)
+namespace {
+
+// A number of the style's own, given the first time it is seen: a style made later
+// at the address of one that was deleted gets another, and none of the pictures the
+// first one drew.
+quint64 idDoEstilo(const QStyle *estilo)
+{
+    static const char *const Propriedade = "_ombrix_idDoEstilo";
+    const QVariant id = estilo->property(Propriedade);
+    if (id.isValid())
+        return id.toULongLong();
+    static quint64 ultimo = 0;
+    const_cast<QStyle *>(estilo)->setProperty(Propriedade, ++ultimo);
+    return ultimo;
+}
+
+} // namespace
+
+Aparencia aparenciaDe(const QWidget &w, const QStyle *estilo)
 {
     static QHash<Descricao, Aparencia> conhecidas;
-    const Descricao d{estilo, w.palette(), w.font().key()};
+    const Descricao d{idDoEstilo(estilo), w.palette(), w.font().key()};
     const auto it = conhecidas.constFind(d);
     if (it != conhecidas.constEnd())
         return *it;

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Celula;
+class QStyle;
 class QWidget;
 
 // Pictures of controls as they look without the focus, kept by everything that
@@ -23,7 +24,7 @@ enum class Tipo { CaixaEditavel, CaixaSomenteLista, Campo, Rotulo };
 // alike share. Worked out once and kept by the widget until one of them changes
 // (QFont::key() and the palette's colours are slow to compare on every paint).
 using Aparencia = int;
-Aparencia aparenciaDe(const QWidget &w, const void *estilo);
+Aparencia aparenciaDe(const QWidget &w, const QStyle *estilo);
 
 // Everything of the key but the text.
 struct Estado
