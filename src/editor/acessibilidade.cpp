@@ -68,7 +68,11 @@ public:
             return l->selection(indice, inicio, fim);
         *inicio = *fim = 0;
     }
-    int selectionCount() const override { return linha() ? linha()->selectionCount() : 0; }
+    int selectionCount() const override
+    {
+        auto *l = linha();
+        return l ? l->selectionCount() : 0;
+    }
     void addSelection(int inicio, int fim) override
     {
         if (auto *l = linha())
@@ -84,7 +88,11 @@ public:
         if (auto *l = linha())
             l->setSelection(indice, inicio, fim);
     }
-    int cursorPosition() const override { return linha() ? linha()->cursorPosition() : 0; }
+    int cursorPosition() const override
+    {
+        auto *l = linha();
+        return l ? l->cursorPosition() : 0;
+    }
     void setCursorPosition(int posicao) override
     {
         if (auto *l = linha())
@@ -96,9 +104,21 @@ public:
             return l->text(inicio, fim);
         return texto().mid(inicio, fim - inicio);
     }
-    int characterCount() const override { return linha() ? linha()->characterCount() : int(texto().size()); }
-    QRect characterRect(int posicao) const override { return linha() ? linha()->characterRect(posicao) : QRect(); }
-    int offsetAtPoint(const QPoint &ponto) const override { return linha() ? linha()->offsetAtPoint(ponto) : -1; }
+    int characterCount() const override
+    {
+        auto *l = linha();
+        return l ? l->characterCount() : int(texto().size());
+    }
+    QRect characterRect(int posicao) const override
+    {
+        auto *l = linha();
+        return l ? l->characterRect(posicao) : QRect();
+    }
+    int offsetAtPoint(const QPoint &ponto) const override
+    {
+        auto *l = linha();
+        return l ? l->offsetAtPoint(ponto) : -1;
+    }
     void scrollToSubstring(int inicio, int fim) override
     {
         if (auto *l = linha())
@@ -109,7 +129,7 @@ public:
         if (auto *l = linha())
             return l->attributes(posicao, inicio, fim);
         *inicio = 0;
-        *fim = characterCount();
+        *fim = int(texto().size());
         return {};
     }
 

@@ -115,14 +115,18 @@ bool ComandosArquivo::haAlteracoes() const
 
 bool ComandosArquivo::podeFecharAoEncerrar()
 {
-    if (m_deixadoAoEncerrar && conteudoDaJanela(m_projeto, m_ui) == *m_deixadoAoEncerrar)
-        return true;
-    return podeDescartar();
+    const ConteudoSalvo agora = conteudoDaJanela(m_projeto, m_ui);
+    return agora == m_deixadoAoEncerrar || podeDescartar(agora);
 }
 
 bool ComandosArquivo::podeDescartar()
 {
-    if (conteudoDaJanela(m_projeto, m_ui) == m_salvo)
+    return podeDescartar(conteudoDaJanela(m_projeto, m_ui));
+}
+
+bool ComandosArquivo::podeDescartar(const ConteudoSalvo &agora)
+{
+    if (agora == m_salvo)
         return true;
     switch (m_interacao.perguntarSalvar(salvarAlteracoes())) {
     case RespostaSalvar::Salvar:

@@ -49,6 +49,8 @@ public:
     bool podeFecharAoEncerrar();
 
 private:
+    // podeDescartar() for the window's content `agora`, worked out by the caller.
+    bool podeDescartar(const ConteudoSalvo &agora);
     OpcoesArquivo opcoes(const QString &titulo) const;
     void pegarNomesDasSaidas();
     void gravar(const QString &caminho);

@@ -1,11 +1,10 @@
 #include "controle_sob_demanda.h"
 
-#include <QContextMenuEvent>
-
 #include "texto_simples.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHelpEvent>
