@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -349,11 +350,13 @@ void TstDialogos::dialogoDeArquivo()
     QFileDialog *aberto = nullptr;
     QString titulo, pasta;
     QStringList filtros;
+    QString tipoMostrado;
     aoAbrir([&](QWidget *w) {
         aberto = qobject_cast<QFileDialog *>(w);
         titulo = aberto->windowTitle();
         pasta = aberto->directory().absolutePath();
         filtros = aberto->nameFilters();
+        tipoMostrado = aberto->findChild<QComboBox *>(u"fileTypeCombo"_s)->currentText();
         aberto->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(u"casa"_s);
         QTest::keyClick(aberto->findChild<QLineEdit *>(u"fileNameEdit"_s), Qt::Key_Return);
     });
@@ -362,6 +365,8 @@ void TstDialogos::dialogoDeArquivo()
     QCOMPARE(titulo, u"Ombrix - Salvar projeto");
     QCOMPARE(pasta, casa->path());
     QCOMPARE(filtros, QStringList{u"Arquivo XML (*.xml)"_s});
+    // The type as the system's dialogs name it: its description alone.
+    QCOMPARE(tipoMostrado, u"Arquivo XML");
     QCOMPARE(escolhido, std::optional<QString>(casa->filePath(u"casa.xml"_s)));
 }
 

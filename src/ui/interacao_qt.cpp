@@ -35,6 +35,8 @@ std::optional<QString> dialogo(QWidget *janela, const OpcoesArquivo &opcoes,
     d.setFileMode(QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setNameFilters(filtroQt(opcoes.filtro));
+    // The type box names the type by its description alone, as the system's dialogs do.
+    d.setOption(QFileDialog::HideNameFilterDetails);
     d.setDefaultSuffix(opcoes.sufixoPadrao);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;
