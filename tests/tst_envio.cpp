@@ -8,7 +8,6 @@
 #include "download/envio.h"
 #include "editor/rotulo_caminho.h"
 #include "download/stream.h"
-#include "ui/relatorio_erro.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,6 +41,7 @@ private slots:
     void pedidoDeFecharEsperaOFim();
     void pedidoDeFecharEsperaORelatorioDaFalha_data();
     void pedidoDeFecharEsperaORelatorioDaFalha();
+    void projetoQueNaoCodificaNaoEnviaNada_data();
     void projetoQueNaoCodificaNaoEnviaNada();
     void outraPontaSomeNoMeio();
     void portaExclusivaDeOutroPrograma();
@@ -241,9 +241,28 @@ void TstEnvio::pedidoDeFecharEsperaORelatorioDaFalha()
 #endif
 }
 
+void TstEnvio::projetoQueNaoCodificaNaoEnviaNada_data()
+{
+    QTest::addColumn<QString>("horas");
+    QTest::addColumn<QString>("placa");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("horas fora da faixa")
+        << u"2"_s << u"1"_s
+        << u"Range check error.\nEntrada 3, saída 7: horas \"2\", minutos \"00\", segundos \"00\", ação \"D\""_s;
+    QTest::newRow("horas sem número")
+        << u"x"_s << u"1"_s
+        << u"'x' is not a valid integer value.\nEntrada 3, saída 7: horas \"x\", minutos \"00\", segundos \"00\", ação \"D\""_s;
+    QTest::newRow("placa vazia") << u"0"_s << QString() << u"Range check error.\nPlaca: texto da placa vazio"_s;
+}
+
+// The report: the encoder's message with its full stop, then where it arose.
 void TstEnvio::projetoQueNaoCodificaNaoEnviaNada()
 {
-    m_j->projeto().Horas[3][7] = u"2"_s;
+    QFETCH(QString, horas);
+    QFETCH(QString, placa);
+    QFETCH(QString, erro);
+    m_j->projeto().Horas[3][7] = horas;
+    m_j->c().cmbPlaca->definirTexto(placa);
     m_pty->ler();
 #ifdef Q_OS_UNIX
     const speed_t antes = [&] { const termios t = m_pty->configuracaoAtual(); return cfgetospeed(&t); }();
@@ -251,8 +270,7 @@ void TstEnvio::projetoQueNaoCodificaNaoEnviaNada()
 #endif
     escolherPorta(m_pty->nome());
     clicarEnviar();
-    QCOMPARE(ui().erros, QStringList{textoDoRelatorio(
-        u"Range check error\nEntrada 3, saída 7: horas \"2\", minutos \"00\", segundos \"00\", ação \"D\""_s)});
+    QCOMPARE(ui().erros, QStringList{erro});
     QVERIFY(ui().mensagens.isEmpty());
     QVERIFY(m_pty->esperar(1, 200).isEmpty());
 #ifdef Q_OS_UNIX

@@ -56,6 +56,11 @@ void TstRelatorio::erroEncerraOComando_data()
     QTest::addColumn<QString>("mostrado");
     QTest::newRow("Erro") << Comando([] { throw Erro(u"Range check error"_s); }) << u"Range check error."_s;
     QTest::newRow("Erro sem mensagem") << Comando([] { throw Erro(QString()); }) << QString();
+    // The full stop ends the message; the detail follows on its own line, as it is.
+    QTest::newRow("Erro com detalhe") << Comando([] { throw Erro(u"Range check error"_s, u"Placa: \"\""_s); })
+                                      << u"Range check error.\nPlaca: \"\""_s;
+    QTest::newRow("detalhe com ponto") << Comando([] { throw Erro(u"Fim."_s, u"Entrada 1"_s); })
+                                       << u"Fim.\nEntrada 1"_s;
     QTest::newRow("sem memória") << Comando([] { throw std::bad_alloc(); }) << u"Memória insuficiente."_s;
     QTest::newRow("exceção da biblioteca") << Comando([] { throw std::runtime_error("falhou"); }) << u"falhou."_s;
     QTest::newRow("outro tipo") << Comando([] { throw 7; }) << u"Erro desconhecido."_s;

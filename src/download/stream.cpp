@@ -161,7 +161,7 @@ QString Falha::onde() const
 }
 
 ErroCodificacao::ErroCodificacao(Falha falha)
-    : Erro(falha.mensagem + u'\n' + falha.onde()), m_falha(std::move(falha))
+    : Erro(falha.mensagem, falha.onde()), m_falha(std::move(falha))
 {
 }
 

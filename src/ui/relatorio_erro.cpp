@@ -10,9 +10,10 @@ QString textoDoRelatorio(const QString &mensagem)
     return mensagem;
 }
 
-void RelatorioErro::mostrar(const QString &mensagem) const
+void RelatorioErro::mostrar(const QString &mensagem, const QString &detalhe) const
 {
-    m_interacao.erro(textoDoRelatorio(mensagem));
+    const QString texto = textoDoRelatorio(mensagem);
+    m_interacao.erro(detalhe.isEmpty() ? texto : texto + u'\n' + detalhe);
 }
 
 bool RelatorioErro::executar(const std::function<void()> &comando) const noexcept
@@ -22,7 +23,7 @@ bool RelatorioErro::executar(const std::function<void()> &comando) const noexcep
             comando();
             return true;
         } catch (const Erro &e) {
-            mostrar(e.mensagem());
+            mostrar(e.principal(), e.detalhe());
         } catch (const std::bad_alloc &) {
             mostrar(textos::erros::memoriaInsuficiente());
         } catch (const std::exception &e) {

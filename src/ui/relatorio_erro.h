@@ -18,7 +18,8 @@ public:
     // True when `comando` ran to its end.
     bool executar(const std::function<void()> &comando) const noexcept;
 
-    void mostrar(const QString &mensagem) const;
+    // The full stop ends the message, not its detail, which follows on the next line.
+    void mostrar(const QString &mensagem, const QString &detalhe = {}) const;
 
 private:
     Interacao &m_interacao;
