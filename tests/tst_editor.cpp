@@ -79,6 +79,7 @@ private slots:
     void menuDeEdicao();
     void horasEMinutos_data();
     void horasEMinutos();
+    void mesmaEscolhaNaoMudaNada();
     void listaDeMinutosSemRepeticao();
     void listaDeValores_data();
     void listaDeValores();
@@ -386,6 +387,23 @@ void TstEditor::horasEMinutos()
     QCOMPARE(min->itens().size(), itens);
     QCOMPARE(min->itens().at(itens - 1), itens == 60 ? u"59" : u"45");
     QCOMPARE(p().Minutos[3][8], u"00");
+    QVERIFY(ui().erros.isEmpty());
+}
+
+// Picking the item a box already shows changes no text: no rule runs. Minutes typed
+// after the hours stay.
+void TstEditor::mesmaEscolhaNaoMudaNada()
+{
+    substituir(c().cmbOpcoes, u"5"_s);
+    QVERIFY(escolher(c().cmbHoras[3], u"1"_s));
+    substituir(c().cmbMinutos[3], u"50"_s);
+    QCOMPARE(p().Minutos[5][3], u"50");
+    const TProjeto antes = p();
+    QVERIFY(escolher(c().cmbHoras[3], u"1"_s));
+    QVERIFY(escolher(c().cmbSaida[3], c().cmbSaida[3]->texto()));
+    QVERIFY(escolher(c().cmbOpcoes, u"5"_s));
+    QCOMPARE(c().cmbMinutos[3]->texto(), u"50");
+    QVERIFY(p() == antes);
     QVERIFY(ui().erros.isEmpty());
 }
 

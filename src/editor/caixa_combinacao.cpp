@@ -142,7 +142,12 @@ void CaixaCombinacao::mudarTexto(const QString &texto)
 
 void CaixaCombinacao::aoEscolher(int indice)
 {
-    m_texto = m_lista->item(indice);
+    // Qt reports a pick of the item already shown too: the text did not change, and
+    // no rule runs (the hours' would reset minutes typed since).
+    const QString escolhido = m_lista->item(indice);
+    if (escolhido == m_texto)
+        return;
+    m_texto = escolhido;
     verificar();
     avisarMudancaDeValor(m_texto);
     emit alteradaPeloUsuario();
