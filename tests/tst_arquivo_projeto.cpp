@@ -345,11 +345,12 @@ void TstArquivoProjeto::recusados_data()
     a = bom;
     a.replace("attrname=\"Saida7\"", "attrname=\"saida7\"");
     QTest::newRow("nome em minúsculas") << a << u"Saida7"_s;
-    QTest::newRow("não é XML") << QByteArray("isto não é XML") << u"XML"_s;
+    QTest::newRow("não é XML") << QByteArray("isto não é XML") << u"(linha 1, coluna 1): esperava-se uma marca de início"_s;
     QTest::newRow("vazio") << QByteArray() << u"vazio"_s;
     QTest::newRow("outro elemento") << QByteArray("<?xml version=\"1.0\"?><projeto/>") << u"DATAPACKET"_s;
     QTest::newRow("sem campos") << QByteArray("<DATAPACKET Version=\"2.0\"/>") << u"ModoEntrada"_s;
-    QTest::newRow("cortado") << bom.left(bom.size() / 2) << u"linha 1"_s;
+    QTest::newRow("cortado") << bom.left(bom.size() / 2) << u"(linha 1, coluna "_s;
+    QTest::newRow("cortado, em português") << bom.left(bom.size() / 2) << u"o documento termina antes do fim"_s;
     a = bom;
     a.replace("<?xml version=\"1.0\" standalone=\"yes\"?>  ",
               "<?xml version=\"1.0\"?><!DOCTYPE DATAPACKET [<!ENTITY x \"xxxxxxxx\">]>");
@@ -361,10 +362,13 @@ void TstArquivoProjeto::recusados_data()
     a.replace("standalone=\"yes\"", "encoding=\"UTF-8\"");
     a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena \xE9\"");
     QTest::newRow("UTF-8 inválido") << a << u"linha 1"_s;
+    QTest::newRow("UTF-8 inválido, em português") << a << u"há caracteres com codificação inválida"_s;
     a = bom;
     a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena &x;\"");
     QTest::newRow("entidade desconhecida") << a << u"linha 1"_s;
+    QTest::newRow("entidade desconhecida, em português") << a << u"a sintaxe do XML não é válida"_s;
     QTest::newRow("lixo depois") << bom + "<ROW/>" << u"linha 1"_s;
+    QTest::newRow("lixo depois, em português") << bom + "<ROW/>" << u"há conteúdo depois do fim do documento"_s;
     a = bom;
     a.replace("<ROW RowState=\"4\" ModoEntrada", "<ROW RowState=\"4\" Saida\x1b=\"ON\" ModoEntrada");
     QTest::newRow("nome de atributo com ESC") << a << u"\"SaidaU+001B\" (linha 1) tem caracteres que o XML não permite"_s;

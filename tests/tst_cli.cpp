@@ -285,7 +285,7 @@ void TstCli::statusEPrimeiraLinha_data()
                                     << 1 << u"Placa: número \"\" fora da lista: o projeto não pode ser enviado (Range check error)"_s;
     QTest::newRow("check uso") << QStringList{u"check"_s, u"--board"_s} << 2 << uso + u"falta o valor de --board"_s;
     QTest::newRow("check não lê") << QStringList{u"check"_s, u"FIXTURES/imagem-nova.bin"_s} << 3
-                                  << uso + u"FIXTURES/imagem-nova.bin: não é um arquivo XML válido (linha 1, coluna 1): Start tag expected."_s;
+                                  << uso + u"FIXTURES/imagem-nova.bin: não é um arquivo XML válido (linha 1, coluna 1): esperava-se uma marca de início"_s;
     QTest::newRow("check de uma pasta") << QStringList{u"check"_s, u"FIXTURES"_s} << 3 << uso + u"FIXTURES: é uma pasta"_s;
     QTest::newRow("decode de arquivo que não existe") << QStringList{u"decode"_s, u"FIXTURES/nao-existe.bin"_s} << 1
                                                       << uso + u"não foi possível ler \"FIXTURES/nao-existe.bin\": "

@@ -139,7 +139,9 @@ void cortarTimerNasCelulas(QStringView timer, QString &horas, QString &minutos, 
 
 QString motivoXmlInvalido(const QXmlStreamReader &xml)
 {
-    return textos::arquivo::xmlInvalido(xml.lineNumber(), xml.columnNumber(), xml.errorString());
+    const bool terminaAntes = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+    return textos::arquivo::xmlInvalido(xml.lineNumber(), xml.columnNumber(),
+                                        textos::arquivo::motivoDoXml(xml.errorString(), terminaAntes));
 }
 
 // A name for a message: characters that cannot be shown as their code.

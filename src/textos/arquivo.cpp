@@ -113,6 +113,44 @@ QString xmlInvalido(qint64 linha, qint64 coluna, const QString &erro)
     return QStringLiteral("não é um arquivo XML válido (linha %1, coluna %2): %3").arg(linha).arg(coluna).arg(erro);
 }
 
+QString motivoDoXml(const QString &doQt, bool terminaAntes)
+{
+    struct Traducao
+    {
+        const char16_t *doQt;
+        const char16_t *motivo;
+    };
+    static constexpr Traducao traducoes[] = {
+        {u"Premature end of document.", u"o documento termina antes do fim"},
+        {u"Opening and ending tag mismatch.", u"a marca de fim não corresponde à de início"},
+        {u"Start tag expected.", u"esperava-se uma marca de início"},
+        {u"Extra content at end of document.", u"há conteúdo depois do fim do documento"},
+        {u"Encountered incorrectly encoded content.", u"há caracteres com codificação inválida"},
+        {u"Invalid XML character.", u"há um caractere que o XML não permite"},
+        {u"Invalid XML name.", u"há um nome que o XML não permite"},
+        {u"Invalid character reference.", u"referência de caractere inválida"},
+        {u"Invalid entity value.", u"valor de entidade inválido"},
+        {u"Invalid document.", u"documento inválido"},
+        {u"Expected character data.", u"esperava-se texto"},
+        {u"Sequence ']]>' not allowed in content.", u"a sequência ']]>' não é permitida no conteúdo"},
+        {u"XML declaration not at start of document.", u"a declaração XML não está no início do documento"},
+        {u"Unsupported XML version.", u"versão do XML não suportada"},
+        {u"Invalid XML version string.", u"versão do XML inválida"},
+        {u"Standalone accepts only yes or no.", u"standalone aceita só yes ou no"},
+        {u"The standalone pseudo attribute must appear after the encoding.",
+         u"o atributo standalone deve vir depois de encoding"},
+        {u"Illegal namespace declaration.", u"declaração de espaço de nomes inválida"},
+        {u"Self-referencing entity detected.", u"há uma entidade que se refere a si mesma"},
+        {u"Invalid processing instruction name.", u"nome de instrução de processamento inválido"},
+    };
+    for (const Traducao &t : traducoes) {
+        if (doQt == QStringView(t.doQt))
+            return QString::fromUtf16(t.motivo);
+    }
+    return terminaAntes ? QStringLiteral("o documento termina antes do fim")
+                        : QStringLiteral("a sintaxe do XML não é válida");
+}
+
 QString naoEhProjeto(const QString &elemento)
 {
     return QStringLiteral("não é um projeto: o elemento principal é %1, não DATAPACKET").arg(elemento);

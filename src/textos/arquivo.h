@@ -38,6 +38,9 @@ QString naoLeu(const QString &motivo);  // "não foi possível ler o arquivo: ..
 QString vazio();
 QString codificacaoNaoSuportada(const QString &declarada);
 QString xmlInvalido(qint64 linha, qint64 coluna, const QString &erro);
+// The XML reader's reason in Portuguese: `doQt` is Qt's own text (English); one that is
+// not known gives what kind of error it is (`terminaAntes`: the document ended early).
+QString motivoDoXml(const QString &doQt, bool terminaAntes);
 QString naoEhProjeto(const QString &elemento); // the main element is not DATAPACKET
 QString nomeDeAtributoInvalido(const QString &nome, qint64 linha);
 QString elementoRepetido(const QString &elemento); // a second METADATA or ROWDATA
