@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
@@ -131,6 +132,13 @@ private:
     InteracaoQt m_ui;
 };
 
+// The file `nome` in the test's home, as the dialogs answer it: with the system's
+// separators (on Windows, backslashes).
+std::optional<QString> naCasa(const QString &nome)
+{
+    return QDir::toNativeSeparators(casa->filePath(nome));
+}
+
 // Types `nome` into the save dialog and presses Enter; an empty name cancels it.
 std::optional<QString> TstDialogos::salvarPorDialogo(const OpcoesArquivo &opcoes, const QString &nome,
                                                      QFileDialog **aberto)
@@ -169,7 +177,7 @@ void TstDialogos::nenhumaConfiguracao()
     }
     QCOMPARE(registroDoQt(), antes);
     preparar();
-    QCOMPARE(salvarPorDialogo(opcoes, u"b"_s), std::optional<QString>(casa->filePath(u"b.xml"_s)));
+    QCOMPARE(salvarPorDialogo(opcoes, u"b"_s), naCasa(u"b.xml"_s));
     QCOMPARE(salvarPorDialogo(opcoes, QString()), std::nullopt);
     QCOMPARE(registroDoQt(), antes);
     {
@@ -183,7 +191,7 @@ void TstDialogos::nenhumaConfiguracao()
         }
         const QString deOutro = registroDoQt();
         QVERIFY2(deOutro.contains(u"FileDialog/viewMode=Detail"_s), qPrintable(deOutro));
-        QCOMPARE(salvarPorDialogo(opcoes, u"c"_s), std::optional<QString>(casa->filePath(u"c.xml"_s)));
+        QCOMPARE(salvarPorDialogo(opcoes, u"c"_s), naCasa(u"c.xml"_s));
         QCOMPARE(registroDoQt(), deOutro);
     }
     QCOMPARE(registroDoQt(), antes);
@@ -197,7 +205,7 @@ void TstDialogos::nenhumaConfiguracao()
         QVERIFY(arquivosNaCasa().isEmpty());
     }
     preparar();
-    QCOMPARE(salvarPorDialogo(opcoes, u"b"_s), std::optional<QString>(casa->filePath(u"b.xml"_s)));
+    QCOMPARE(salvarPorDialogo(opcoes, u"b"_s), naCasa(u"b.xml"_s));
     QCOMPARE(salvarPorDialogo(opcoes, QString()), std::nullopt);
     QCOMPARE(arquivosNaCasa().join(u";"), QString());
 #endif
@@ -367,7 +375,7 @@ void TstDialogos::dialogoDeArquivo()
     QCOMPARE(filtros, QStringList{u"Arquivo XML (*.xml)"_s});
     // The type as the system's dialogs name it: its description alone.
     QCOMPARE(tipoMostrado, u"Arquivo XML");
-    QCOMPARE(escolhido, std::optional<QString>(casa->filePath(u"casa.xml"_s)));
+    QCOMPARE(escolhido, naCasa(u"casa.xml"_s));
 }
 
 // A documents folder that does not exist is not handed to the dialog: it would open

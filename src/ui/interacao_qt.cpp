@@ -3,6 +3,7 @@
 #include "plataforma/plataforma.h"
 #include "textos/janelas.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -40,7 +41,9 @@ std::optional<QString> dialogo(QWidget *janela, const OpcoesArquivo &opcoes,
     d.setDefaultSuffix(opcoes.sufixoPadrao);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;
-    return comSufixoPadrao(d.selectedFiles().constFirst(), opcoes.sufixoPadrao);
+    // Qt's dialog answers with "/"; the path is kept and shown as the system writes it
+    // (on Windows with backslashes).
+    return QDir::toNativeSeparators(comSufixoPadrao(d.selectedFiles().constFirst(), opcoes.sufixoPadrao));
 }
 
 } // namespace
