@@ -26,6 +26,14 @@ inline ResultadoCli executarPrograma(const QString &programa, const QStringList 
     if (preparar)
         preparar(p);
     p.start(programa, argumentos);
+    // Wine, when busy, now and then fails to create a process before the program runs
+    // at all: that start is tried once more. A program that started and failed is
+    // reported as it is.
+    if (!p.waitForStarted(60000) && p.error() == QProcess::FailedToStart) {
+        p.start(programa, argumentos);
+        if (!p.waitForStarted(60000))
+            return {-1, {}, QStringLiteral("não começou: ") + p.errorString()};
+    }
     p.write(entrada);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
