@@ -5,6 +5,7 @@
 
 #include "model/cp1252.h"
 #include "projectfile/grava_projeto.h"
+#include "projectfile/gravar_arquivo.h"
 #include "projectfile/le_projeto.h"
 #include "textos/sistema.h"
 
@@ -262,6 +263,8 @@ private slots:
     void dispositivoQueFalha();
     void pastaSemPermissao_data();
     void pastaSemPermissao();
+    void nomeLongo_data();
+    void nomeLongo();
 };
 
 void TstArquivoProjeto::projetoNovoByteAByte()
@@ -902,6 +905,71 @@ void TstArquivoProjeto::pastaSemPermissao()
             QVERIFY(!QFileInfo::exists(arquivo));
         }
     }
+#endif
+}
+
+void TstArquivoProjeto::nomeLongo_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("existe");
+    QTest::addColumn<bool>("porLigacao"); // saved through a link with a short name
+    const QString q248 = QString(244, u'q') + u".xml"_s;
+    const QString q249 = QString(245, u'q') + u".xml"_s;
+    const QString q255 = QString(251, u'q') + u".xml"_s;
+    QTest::newRow("248, existente") << q248 << true << false;
+    QTest::newRow("249, novo") << q249 << false << false;
+    QTest::newRow("249, existente") << q249 << true << false;
+    QTest::newRow("255, existente") << q255 << true << false;
+    // 252 bytes in UTF-8 (a Linux file system's measure), 128 characters (Windows').
+    QTest::newRow("acentos, existente") << QString(124, u'ç') + u".xml"_s << true << false;
+    QTest::newRow("por ligação") << q255 << true << true;
+}
+
+// A name up to the system's 255 is saved, new or over an old file, whole, with the old
+// file's permissions, and nothing else is left in its folder.
+void TstArquivoProjeto::nomeLongo()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, existe);
+    QFETCH(bool, porLigacao);
+#ifndef Q_OS_UNIX
+    if (porLigacao)
+        QSKIP("ligações simbólicas: só POSIX");
+#endif
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString arquivo = pasta.filePath(nome);
+    const QFile::Permissions permissoes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                          | QFile::ReadGroup;
+    if (existe) {
+        QFile velho(arquivo);
+        QVERIFY2(velho.open(QIODevice::WriteOnly), qPrintable(velho.errorString()));
+        velho.write("velho");
+        velho.close();
+        QVERIFY(QFile::setPermissions(arquivo, permissoes));
+    }
+    QString destino = arquivo;
+    if (porLigacao) {
+        destino = pasta.filePath(u"l.xml"_s);
+        QVERIFY(QFile::link(arquivo, destino));
+    }
+    const QByteArray bytes = fixture(u"projeto-novo.xml"_s);
+    QCOMPARE(erroDe([&] { gravarArquivo(destino, bytes); }), QString());
+    QFile lido(arquivo);
+    QVERIFY(lido.open(QIODevice::ReadOnly));
+    COMPARAR_BYTES(lido.readAll(), bytes);
+    QStringList esperados{nome};
+    if (porLigacao) {
+        QVERIFY(QFileInfo(destino).isSymLink());
+        esperados << u"l.xml"_s;
+    }
+    esperados.sort();
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::Name),
+             esperados);
+#ifdef Q_OS_UNIX
+    if (existe)
+        QCOMPARE(QFileInfo(arquivo).permissions(), permissoes);
 #endif
 }
 

@@ -4,10 +4,14 @@
 #include "textos/arquivo.h"
 #include "textos/sistema.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -32,6 +36,82 @@ const TextosDaGravacao &textosDeArquivo()
     return arquivo;
 }
 
+namespace {
+
+// Writes `arquivo` through a temporary file beside it; the messages name `mostrado`.
+void salvarPorTemporario(const QString &arquivo, const QString &mostrado, QByteArrayView bytes,
+                         const TextosDaGravacao &nomes)
+{
+    QSaveFile salvo(arquivo);
+    // A writable file in a folder the user cannot write to has no room beside it for
+    // the temporary file: then, and only then (the temporary file refused with
+    // EACCES), the file itself is truncated and written over, as a plain write would.
+    // A failure after that leaves it incomplete; everywhere else the save stays
+    // atomic.
+    salvo.setDirectWriteFallback(true);
+    errno = 0;
+    if (!salvo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int erro = errno;
+        throw Erro(nomes.naoGravado(mostrado, textos::sistema::motivoAoCriar(arquivo, erro, salvo.errorString())));
+    }
+    // Qt 6.4's commit() reports success when the flush of a buffered file failed:
+    // unbuffered, a short write shows here, and nothing is left to flush.
+    errno = 0;
+    const qint64 escritos = salvo.write(bytes.data(), bytes.size());
+    const int erroDaEscrita = errno;
+    if (escritos != bytes.size() || !salvo.flush()) {
+        const Erro erro = falha(nomes, mostrado, erroDaEscrita, salvo);
+        salvo.cancelWriting();
+        throw erro;
+    }
+    errno = 0;
+    if (!salvo.commit())
+        throw falha(nomes, mostrado, errno, salvo);
+}
+
+// The temporary file is named after the file, 7 characters longer; a name holds 255
+// UTF-16 units on Windows, 255 bytes on Linux: measured in UTF-8, the longer of the
+// two, which also holds where Windows writes to a Linux file system (a network share).
+bool semNomeParaOTemporario(const QFileInfo &alvo)
+{
+    return alvo.fileName().toUtf8().size() + 7 > 255;
+}
+
+// A name in `pasta` that no file has.
+QString nomeCurtoLivre(const QDir &pasta)
+{
+    QString nome;
+    do {
+        nome = pasta.filePath(QStringLiteral(".ombrix-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                     QLatin1Char('0')));
+    } while (QFileInfo::exists(nome));
+    return nome;
+}
+
+// A file whose name leaves no room for the temporary one: written whole under a short
+// name in its folder, which then takes its place in one step (rename replaces the
+// file; Windows: MoveFileEx). The file keeps its permissions.
+void salvarComNomeCurto(const QFileInfo &alvo, const QString &caminho, QByteArrayView bytes,
+                        const TextosDaGravacao &nomes)
+{
+    const QString curto = nomeCurtoLivre(alvo.absoluteDir());
+    salvarPorTemporario(curto, caminho, bytes, nomes);
+    if (alvo.exists())
+        QFile::setPermissions(curto, alvo.permissions());
+    std::error_code erro;
+    std::filesystem::rename(QFileInfo(curto).filesystemFilePath(), alvo.filesystemAbsoluteFilePath(), erro);
+    if (erro) {
+        QFile::remove(curto);
+        // As an errno where the library knows one (everywhere but some Windows errors).
+        const std::error_condition condicao = erro.default_error_condition();
+        throw Erro(nomes.naoGravado(caminho, condicao.category() == std::generic_category()
+                                                 ? textos::sistema::motivo(condicao.value())
+                                                 : QString::fromLocal8Bit(erro.message())));
+    }
+}
+
+} // namespace
+
 void gravarArquivo(const QString &caminho, QByteArrayView bytes, const TextosDaGravacao &nomes)
 {
     const QFileInfo alvo(caminho);
@@ -41,30 +121,12 @@ void gravarArquivo(const QString &caminho, QByteArrayView bytes, const TextosDaG
         throw Erro(nomes.naoGravado(caminho, nomes.naoEhArquivoComum()));
     if (alvo.exists() && !alvo.isWritable())
         throw Erro(nomes.naoGravado(caminho, textos::sistema::motivo(EACCES)));
-
-    QSaveFile arquivo(caminho);
-    // A writable file in a folder the user cannot write to has no room beside it for
-    // the temporary file: then, and only then (the temporary file refused with
-    // EACCES), the file itself is truncated and written over, as a plain write would.
-    // A failure after that leaves it incomplete; everywhere else the save stays
-    // atomic.
-    arquivo.setDirectWriteFallback(true);
-    errno = 0;
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int erro = errno;
-        throw Erro(nomes.naoGravado(caminho, textos::sistema::motivoAoCriar(caminho, erro, arquivo.errorString())));
-    }
-    // Qt 6.4's commit() reports success when the flush of a buffered file failed:
-    // unbuffered, a short write shows here, and nothing is left to flush.
-    errno = 0;
-    const qint64 escritos = arquivo.write(bytes.data(), bytes.size());
-    const int erroDaEscrita = errno;
-    if (escritos != bytes.size() || !arquivo.flush()) {
-        const Erro erro = falha(nomes, caminho, erroDaEscrita, arquivo);
-        arquivo.cancelWriting();
-        throw erro;
-    }
-    errno = 0;
-    if (!arquivo.commit())
-        throw falha(nomes, caminho, errno, arquivo);
+    // The file written: a symbolic link's target, as QSaveFile follows it.
+    QFileInfo final(caminho);
+    for (int i = 0; i < 128 && final.isSymLink(); ++i)
+        final.setFile(final.symLinkTarget());
+    if (semNomeParaOTemporario(final))
+        salvarComNomeCurto(final, caminho, bytes, nomes);
+    else
+        salvarPorTemporario(caminho, caminho, bytes, nomes);
 }

@@ -23,6 +23,8 @@ const TextosDaGravacao &textosDeArquivo();
 // and is not a regular file (a folder, a device, a FIFO, a socket) is refused before
 // anything is written. A failure raises Erro naming the file and the system's
 // reason, as `nomes` words it, and leaves the file as it was.
+// A name too long for a temporary name beside it (over 248 bytes in UTF-8) is
+// written under a short temporary name in its folder, renamed over it.
 // One exception (POSIX): a writable file in a folder where no temporary file can be
 // created is written over in place; a failure in the middle of that write leaves
 // it incomplete.
