@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -235,6 +236,14 @@ void TstDialogos::textosDoQtEmPortugues()
     QVERIFY(aberto);
     QCOMPARE(rotulos, (QStringList{u"Procurar em:"_s, u"&Nome do arquivo:"_s, u"Arquivos do tipo:"_s}));
     QCOMPARE(botoes, (QStringList{u"&Abrir"_s, u"Cancelar"_s}));
+    // The "Tipo" column of the list, which Qt's translation does not reach.
+    const QFileIconProvider tipos;
+#ifdef Q_OS_WIN
+    QCOMPARE(tipos.type(QFileInfo(casa->path())), u"Pasta de arquivos");
+#else
+    QCOMPARE(tipos.type(QFileInfo(casa->path())), u"Pasta");
+#endif
+    QCOMPARE(tipos.type(QFileInfo(QDir::rootPath())), u"Unidade");
 }
 
 // The texts the tool quotes in English are its own, not Qt's: no translation touches them.

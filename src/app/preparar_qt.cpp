@@ -1,6 +1,7 @@
 #include "preparar_qt.h"
 
 #include "editor/inicio_das_fontes.h"
+#include "textos/janelas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,15 +10,35 @@
 #include <QSettings>
 #include <QTranslator>
 
+namespace {
+
+// The file dialog's "Tipo" column: the texts Qt's translation misses.
+class TiposDoDialogo : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexto, const char *texto, const char *, int) const override
+    {
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
+            return {};
+        return textos::janelas::tipoNoDialogoDoQt(QString::fromUtf8(texto));
+    }
+};
+
+} // namespace
+
 void prepararQt(QApplication &app)
 {
     prepararQtSemTraducoes(app);
     carregarTraducoesDoQt(app);
 }
 
-void prepararQtSemTraducoes(QApplication &)
+void prepararQtSemTraducoes(QApplication &app)
 {
     semConfiguracoesDoQt();
+    // Installed before Qt's own translation, which is asked first.
+    QCoreApplication::installTranslator(new TiposDoDialogo(&app));
     // Dates and numbers of Qt's dialogs as Brazilians write them.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     definirFonteDaAplicacao(11);

@@ -209,6 +209,23 @@ QString guiaNaoAbriu(const QString &caminho)
     return QStringLiteral("Não foi possível abrir o guia no navegador: ") + caminho;
 }
 
+QString tipoNoDialogoDoQt(QStringView textoDoQt)
+{
+    if (textoDoQt == u"Folder")
+        return QStringLiteral("Pasta");
+    if (textoDoQt == u"File Folder") // Windows
+        return QStringLiteral("Pasta de arquivos");
+    if (textoDoQt == u"Drive")
+        return QStringLiteral("Unidade");
+    if (textoDoQt == u"File")
+        return QStringLiteral("Arquivo");
+    if (textoDoQt == u"Shortcut")
+        return QStringLiteral("Atalho");
+    if (textoDoQt == u"Unknown")
+        return QStringLiteral("Desconhecido");
+    return {};
+}
+
 QString copiarCena(int entrada)
 {
     return QStringLiteral("Copiar cena da entrada %1").arg(entrada);

@@ -63,6 +63,11 @@ QString relatorioSalvoEm(const QString &caminho);
 QString guiaNaoEncontrado();
 QString guiaNaoAbriu(const QString &caminho);
 
+// The file dialog's types of entries (a folder, a drive...) that Qt's own Portuguese
+// translation does not reach (Qt 6 renamed the class that gives them); empty for any
+// other text.
+QString tipoNoDialogoDoQt(QStringView textoDoQt);
+
 // What an assistive tool reads as the name of a control that has no label of its
 // own, by the control's object name: "Entrada", "Saída 7: horas"; nothing for other
 // controls.
