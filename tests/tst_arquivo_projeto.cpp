@@ -822,10 +822,16 @@ void TstArquivoProjeto::pastaSemPermissao_data()
     QTest::addColumn<bool>("gravavel");   // the file, for the user who saves
     QTest::addColumn<bool>("porLigacao"); // saved through a symbolic link beside the folder
     QTest::addColumn<bool>("grava");
-    QTest::newRow("arquivo gravável") << true << true << false << true;
-    QTest::newRow("arquivo gravável, por uma ligação simbólica") << true << true << true << true;
-    QTest::newRow("arquivo somente leitura") << true << false << false << false;
-    QTest::newRow("arquivo que não existe") << false << true << false << false;
+    QTest::addColumn<QString>("nome");
+    const QString curto = u"projeto.xml"_s;
+    // No room beside it for a temporary name: written another way.
+    const QString longo = QString(246, u'q') + u".xml"_s;
+    QTest::newRow("arquivo gravável") << true << true << false << true << curto;
+    QTest::newRow("arquivo gravável, por uma ligação simbólica") << true << true << true << true << curto;
+    QTest::newRow("arquivo somente leitura") << true << false << false << false << curto;
+    QTest::newRow("arquivo que não existe") << false << true << false << false << curto;
+    QTest::newRow("arquivo gravável, nome de 250") << true << true << false << true << longo;
+    QTest::newRow("arquivo que não existe, nome de 250") << false << true << false << false << longo;
 }
 
 // A folder the user cannot write to has no room for a temporary file; a file in it
@@ -840,6 +846,7 @@ void TstArquivoProjeto::pastaSemPermissao()
     QFETCH(bool, gravavel);
     QFETCH(bool, porLigacao);
     QFETCH(bool, grava);
+    QFETCH(QString, nome);
     QTemporaryDir base;
     QVERIFY(base.isValid());
     const bool root = ::geteuid() == 0;
@@ -849,7 +856,7 @@ void TstArquivoProjeto::pastaSemPermissao()
                                                    | QFile::ExeOther));
     const QString pasta = base.filePath(u"somente-leitura"_s);
     QVERIFY(QDir().mkdir(pasta));
-    const QString arquivo = pasta + u"/projeto.xml"_s;
+    const QString arquivo = pasta + u'/' + nome;
     const QByteArray antigo = fixture(u"projeto-novo.xml"_s);
     if (existe) {
         QFile f(arquivo);

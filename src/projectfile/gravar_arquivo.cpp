@@ -10,8 +10,12 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -39,8 +43,9 @@ const TextosDaGravacao &textosDeArquivo()
 namespace {
 
 // Writes `arquivo` through a temporary file beside it; the messages name `mostrado`.
+// `permissoes`: given to the file before anything is written in it.
 void salvarPorTemporario(const QString &arquivo, const QString &mostrado, QByteArrayView bytes,
-                         const TextosDaGravacao &nomes)
+                         const TextosDaGravacao &nomes, std::optional<QFile::Permissions> permissoes = {})
 {
     QSaveFile salvo(arquivo);
     // A writable file in a folder the user cannot write to has no room beside it for
@@ -54,6 +59,8 @@ void salvarPorTemporario(const QString &arquivo, const QString &mostrado, QByteA
         const int erro = errno;
         throw Erro(nomes.naoGravado(mostrado, textos::sistema::motivoAoCriar(arquivo, erro, salvo.errorString())));
     }
+    if (permissoes)
+        salvo.setPermissions(*permissoes);
     // Qt 6.4's commit() reports success when the flush of a buffered file failed:
     // unbuffered, a short write shows here, and nothing is left to flush.
     errno = 0;
@@ -88,25 +95,58 @@ QString nomeCurtoLivre(const QDir &pasta)
     return nome;
 }
 
+// Puts the file `de` in the place of `para` in one step: 0, or the errno of the failure.
+int substituir(const QString &de, const QString &para)
+{
+#ifdef Q_OS_WIN
+    // In the \\?\ form, as Qt's own file calls give paths: a plain path fails past
+    // 260 characters, and these names alone are near that.
+    const auto longo = [](const QString &caminho) {
+        const QString absoluto = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
+        return absoluto.startsWith(QStringLiteral("\\\\")) ? QStringLiteral("\\\\?\\UNC\\") + absoluto.mid(2)
+                                                          : QStringLiteral("\\\\?\\") + absoluto;
+    };
+    const QString origem = longo(de);
+    const QString destino = longo(para);
+    const auto *de16 = reinterpret_cast<const wchar_t *>(origem.utf16());
+    if (::MoveFileExW(de16, reinterpret_cast<const wchar_t *>(destino.utf16()), MOVEFILE_REPLACE_EXISTING))
+        return 0;
+    switch (::GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return ETXTBSY;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_DISK_FULL:
+        return ENOSPC;
+    default:
+        return EIO;
+    }
+#else
+    return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0 ? 0 : errno;
+#endif
+}
+
 // A file whose name leaves no room for the temporary one: written whole under a short
-// name in its folder, which then takes its place in one step (rename replaces the
-// file; Windows: MoveFileEx). The file keeps its permissions.
+// name in its folder, with the file's permissions from the start, which then takes
+// its place in one step. In a folder where nothing can be created, the file is
+// written over in place, as QSaveFile does.
 void salvarComNomeCurto(const QFileInfo &alvo, const QString &caminho, QByteArrayView bytes,
                         const TextosDaGravacao &nomes)
 {
+    if (alvo.exists() && !QFileInfo(alvo.absolutePath()).isWritable()) {
+        salvarPorTemporario(caminho, caminho, bytes, nomes);
+        return;
+    }
     const QString curto = nomeCurtoLivre(alvo.absoluteDir());
-    salvarPorTemporario(curto, caminho, bytes, nomes);
-    if (alvo.exists())
-        QFile::setPermissions(curto, alvo.permissions());
-    std::error_code erro;
-    std::filesystem::rename(QFileInfo(curto).filesystemFilePath(), alvo.filesystemAbsoluteFilePath(), erro);
-    if (erro) {
+    salvarPorTemporario(curto, caminho, bytes, nomes,
+                        alvo.exists() ? std::optional(alvo.permissions()) : std::nullopt);
+    if (const int erro = substituir(curto, alvo.absoluteFilePath())) {
         QFile::remove(curto);
-        // As an errno where the library knows one (everywhere but some Windows errors).
-        const std::error_condition condicao = erro.default_error_condition();
-        throw Erro(nomes.naoGravado(caminho, condicao.category() == std::generic_category()
-                                                 ? textos::sistema::motivo(condicao.value())
-                                                 : QString::fromLocal8Bit(erro.message())));
+        throw Erro(nomes.naoGravado(caminho, textos::sistema::motivo(erro)));
     }
 }
 
