@@ -31,17 +31,6 @@ Erro falha(const TextosDaGravacao &nomes, const QString &caminho, int erro, cons
     return Erro(nomes.naoGravado(caminho, erro ? textos::sistema::motivo(erro) : arquivo.errorString()));
 }
 
-} // namespace
-
-const TextosDaGravacao &textosDeArquivo()
-{
-    static const TextosDaGravacao arquivo{&textos::arquivo::naoGravouArquivo, &pasta,
-                                          &textos::arquivo::naoEhArquivoComum};
-    return arquivo;
-}
-
-namespace {
-
 // Writes `arquivo` through a temporary file beside it; the messages name `mostrado`.
 // `permissoes`: given to the file before anything is written in it.
 void salvarPorTemporario(const QString &arquivo, const QString &mostrado, QByteArrayView bytes,
@@ -151,6 +140,13 @@ void salvarComNomeCurto(const QFileInfo &alvo, const QString &caminho, QByteArra
 }
 
 } // namespace
+
+const TextosDaGravacao &textosDeArquivo()
+{
+    static const TextosDaGravacao arquivo{&textos::arquivo::naoGravouArquivo, &pasta,
+                                          &textos::arquivo::naoEhArquivoComum};
+    return arquivo;
+}
 
 void gravarArquivo(const QString &caminho, QByteArrayView bytes, const TextosDaGravacao &nomes)
 {
