@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -67,6 +68,8 @@ private slots:
     void localizarGuia();
     void abrirGuia();
     void nadaDuranteOEnvio();
+    void enterNoBotao_data();
+    void enterNoBotao();
 
 private:
     void focarEm(const QString &foco);
@@ -108,6 +111,35 @@ void TstAtalhos::teclar(const QKeySequence &tecla)
 {
     const QKeyCombination k = tecla[0];
     QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+}
+
+void TstAtalhos::enterNoBotao_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<int>("tecla");
+    for (const char *nome : {"Button1", "Button2", "Button3", "Button4", "btnOK", "btnSair"}) {
+        QTest::addRow("%s, Return", nome) << QString::fromLatin1(nome) << int(Qt::Key_Return);
+        QTest::addRow("%s, Enter", nome) << QString::fromLatin1(nome) << int(Qt::Key_Enter);
+    }
+}
+
+// Enter presses the button that has the focus, once, as Space does.
+void TstAtalhos::enterNoBotao()
+{
+    QFETCH(QString, botao);
+    QFETCH(int, tecla);
+    QWidget *janela = &m_j->janelas->formComboBox;
+    if (botao == u"btnSair") {
+        m_j->janelas->Form1.abrir();
+        janela = &m_j->janelas->Form1;
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+    }
+    auto *b = janela->findChild<QPushButton *>(botao);
+    QVERIFY(b);
+    b->setFocus(Qt::TabFocusReason);
+    QSignalSpy apertado(b, &QPushButton::clicked);
+    QTest::keyClick(b, Qt::Key(tecla), tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(apertado.count(), 1);
 }
 
 void TstAtalhos::arquivo_data()

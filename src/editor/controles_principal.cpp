@@ -176,8 +176,12 @@ void ControlesPrincipal::criarTopo(QWidget *janela)
     Label1->setTextFormat(Qt::PlainText);
     for (const Texto &r : rotulosTopo)
         rotulo(m_topo, QLatin1StringView(r.nome), r.lugar, r.texto(), r.alturaFonte, r.juntarLetras);
-    for (const Botao &b : botoes)
-        this->*b.membro = colocar(new QPushButton(b.texto(), m_topo), QLatin1StringView(b.nome), b.lugar);
+    for (const Botao &b : botoes) {
+        auto *botao = colocar(new QPushButton(b.texto(), m_topo), QLatin1StringView(b.nome), b.lugar);
+        // Enter presses the focused button, as Space does (Qt does it only in dialogs).
+        botao->setAutoDefault(true);
+        this->*b.membro = botao;
+    }
     cmbOpcoes = caixa(m_topo, QStringLiteral("cmbOpcoes"), {64, 42, 105, 21}, listas::entradas(), QStringLiteral("1"));
     Local = colocar(new CampoTexto(textos::vocabulario::cenaPadrao(), m_topo), QStringLiteral("Local"), {176, 42, 273, 21});
     cmbModoEntrada = caixa(m_topo, QStringLiteral("cmbModoEntrada"), {64, 74, 105, 21}, listas::modos(),

@@ -82,6 +82,8 @@ void TForm1::criarControles()
     m_btnSair = new QPushButton(textos::janelas::botaoSalvarEFechar(), this);
     m_btnSair->setObjectName(QStringLiteral("btnSair"));
     m_btnSair->setGeometry(328, 368, 153, 25);
+    // Enter presses it when it has the focus, as Space does.
+    m_btnSair->setAutoDefault(true);
     connect(m_btnSair, &QPushButton::clicked, this,
             [this] { m_relatorio.executar([this] { btnSairClick(); }); });
 
