@@ -349,8 +349,8 @@ void TstAlteracoes::encerrarSessao_data()
     QTest::addColumn<bool>("editarDepois");
     QTest::addColumn<bool>("encerra");
     // Then the session closes the window ("sessão"), or, the session's end stopped by
-    // another program, the user closes it ("usuário": from the window system) or loads
-    // a file ("carregar").
+    // another program, the user closes it ("usuário": from the window system), loads
+    // a file ("carregar") or the session ends again ("novo encerramento").
     QTest::addColumn<QString>("depois");
     QTest::addColumn<int>("perguntasDepois");
     const auto nao = RespostaSalvar::NaoSalvar;
@@ -361,6 +361,8 @@ void TstAlteracoes::encerrarSessao_data()
     QTest::newRow("cancelar") << true << RespostaSalvar::Cancelar << false << false << sessao << 1;
     QTest::newRow("não salvar, encerramento parado, fechar") << true << nao << false << true << u"usuário"_s << 1;
     QTest::newRow("não salvar, encerramento parado, carregar") << true << nao << false << true << u"carregar"_s << 1;
+    QTest::newRow("não salvar, encerramento parado, novo encerramento")
+        << true << nao << false << true << u"novo encerramento"_s << 1;
 }
 
 // The session's end asks while it can still be stopped; the window closed by the
@@ -386,6 +388,9 @@ void TstAlteracoes::encerrarSessao()
         ui().respostasSalvar.enqueue(RespostaSalvar::Cancelar);
         carregar();
         QCOMPARE(p().Saida[1][7], u"OFF"_s);
+    } else if (depois == u"novo encerramento") {
+        ui().respostasSalvar.enqueue(RespostaSalvar::Cancelar);
+        QVERIFY(!m_j->janelas->formComboBox.podeEncerrarSessao());
     } else if (depois == u"usuário") {
         ui().respostasSalvar.enqueue(RespostaSalvar::Cancelar);
         // As the window system delivers the close box's click.

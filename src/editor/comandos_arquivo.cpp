@@ -141,8 +141,11 @@ bool ComandosArquivo::podeDescartar(const ConteudoSalvo &agora)
 
 bool ComandosArquivo::podeEncerrarSessao()
 {
-    if (!podeFecharAoEncerrar())
+    // Each session's end asks: one that another program stopped does not answer for
+    // the next.
+    const ConteudoSalvo agora = conteudoDaJanela(m_projeto, m_ui);
+    if (!podeDescartar(agora))
         return false;
-    m_deixadoAoEncerrar = conteudoDaJanela(m_projeto, m_ui);
+    m_deixadoAoEncerrar = agora;
     return true;
 }

@@ -40,9 +40,9 @@ public:
     // saved it or chose not to; false when the user cancelled the question or the
     // save's dialog. A failed save raises, which also keeps the project.
     bool podeDescartar();
-    // The desktop session is ending: the question of podeDescartar(). Work the user
-    // let go is not asked about again when the session then closes the window
-    // (podeFecharAoEncerrar()), unless it changed since.
+    // The desktop session is ending: the question of podeDescartar(), at each end.
+    // Work the user let go is not asked about again when the session then closes the
+    // window (podeFecharAoEncerrar()), unless it changed since.
     bool podeEncerrarSessao();
     // podeDescartar() for a close the system asks for, not the user: the one that
     // follows the session's end.
