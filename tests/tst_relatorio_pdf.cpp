@@ -189,6 +189,14 @@ void TstRelatorioPdf::marcasENotas_data()
         << QStringList{u"2 Saida 2 ON 2:00:00 [1] Ativar"_s,
                        u"[1] Entrada 6, saída 2: horas \"2\" fora da lista: o projeto não pode ser enviado (Range check error)"_s}
         << QStringList{};
+    // Not programmed, but its timer goes to the board all the same: one that cannot be
+    // sent is listed with its note, and the input with it.
+    QTest::newRow("tempo que não pode ser enviado numa saída não programada")
+        << Mudar([](TProjeto &p) { p.Horas[4][7] = u"2"_s; })
+        << u"1"_s << u"p.xml"_s
+        << QStringList{u"Entrada 4 — Cena"_s, u"7 Saida 7 NP 2:00:00 [1] Desativar"_s,
+                       u"[1] Entrada 4, saída 7: horas \"2\" fora da lista: o projeto não pode ser enviado (Range check error)"_s}
+        << QStringList{u"Nenhuma entrada"_s};
     // Each text in a list of its own, together a delay past what the board counts.
     QTest::newRow("horas 1 com minutos 50")
         << Mudar([](TProjeto &p) {

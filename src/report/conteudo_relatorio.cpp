@@ -45,13 +45,27 @@ SaidaProgramada saidaProgramada(const TProjeto &p, int e, int s)
             atraso(p, e, s), marcado(nomeDoModo(p.Tipo[e][s]), avisos::daCelula(p, e, s, CampoLinha::Acao))};
 }
 
+// An output with the value "NP" is left out, unless its delay or action has a note:
+// the board receives that cell's timer all the same, and one it cannot receive stops
+// the whole send.
+bool listada(const TProjeto &p, int e, int s, const QString &naoProgramado)
+{
+    if (p.Saida[e][s] != naoProgramado)
+        return true;
+    for (CampoLinha c : {CampoLinha::Horas, CampoLinha::Minutos, CampoLinha::Segundos, CampoLinha::Acao}) {
+        if (avisos::daCelula(p, e, s, c))
+            return true;
+    }
+    return false;
+}
+
 EntradaProgramada entradaProgramada(const TProjeto &p, int e)
 {
     EntradaProgramada entrada{e, p.NomeLocal[e], marcado(p.Modo[e], avisos::doModo(e, p.Modo[e])),
                               marcado(p.TipoEntrada[e], avisos::doTipoEntrada(e, p.TipoEntrada[e])), {}};
     const QString naoProgramado = textos::vocabulario::naoProgramado();
     for (int s : indices35()) {
-        if (p.Saida[e][s] != naoProgramado)
+        if (listada(p, e, s, naoProgramado))
             entrada.saidas.push_back(saidaProgramada(p, e, s));
     }
     return entrada;
