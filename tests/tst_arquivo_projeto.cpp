@@ -364,8 +364,13 @@ void TstArquivoProjeto::recusados_data()
     a = bom;
     a.replace("standalone=\"yes\"", "encoding=\"UTF-8\"");
     a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena \xE9\"");
-    QTest::newRow("UTF-8 inválido") << a << u"linha 1"_s;
-    QTest::newRow("UTF-8 inválido, em português") << a << u"há caracteres com codificação inválida"_s;
+    QTest::newRow("UTF-8 inválido") << a << u"o arquivo declara UTF-8, mas o byte "_s;
+    // Past the first part the reader takes, Qt's reader calls it an early end.
+    a = bom;
+    a.replace("standalone=\"yes\"", "encoding=\"UTF-8\"");
+    a.replace("<ROW RowState=\"4\" ModoEntrada=\"Ativar\"", "<ROW RowState=\"4\" ModoEntrada=\"Ativar\xE9\"");
+    QTest::newRow("UTF-8 inválido depois do começo")
+        << a << u"o arquivo declara UTF-8, mas o byte %1 não é UTF-8 válido"_s.arg(a.indexOf("\xE9") + 1);
     a = bom;
     a.replace("NomeLocal=\"Cena\"", "NomeLocal=\"Cena &x;\"");
     QTest::newRow("entidade desconhecida") << a << u"linha 1"_s;

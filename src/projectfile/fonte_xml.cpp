@@ -97,10 +97,44 @@ QByteArray FonteXml::lerDaOrigem(qint64 maximo)
     return QByteArray(m_leitura.constData(), qsizetype(n));
 }
 
-// Raw bytes of the file become the part in hand, as far as the limit and the watch
-// let them.
+qsizetype FonteXml::ValidadorUtf8::examinar(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        if (m_faltam > 0) {
+            if (b < m_menor || b > m_maior)
+                return i;
+            m_vistos = --m_faltam > 0 ? m_vistos + 1 : 0;
+            m_menor = 0x80;
+            m_maior = 0xBF;
+        } else if (b >= 0x80) {
+            m_vistos = 1;
+            // The lead byte: how many follow, and the range of the first (no overlong
+            // forms, no surrogates, nothing past U+10FFFF).
+            if (b >= 0xC2 && b <= 0xDF) {
+                m_faltam = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                m_faltam = 2;
+                m_menor = b == 0xE0 ? 0xA0 : 0x80;
+                m_maior = b == 0xED ? 0x9F : 0xBF;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                m_faltam = 3;
+                m_menor = b == 0xF0 ? 0x90 : 0x80;
+                m_maior = b == 0xF4 ? 0x8F : 0xBF;
+            } else {
+                m_vistos = 0;
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+// Raw bytes of the file become the part in hand, as far as the limit, the watch and
+// (in a UTF-8 file) the encoding let them.
 void FonteXml::passar(QByteArray bruto)
 {
+    const qint64 inicio = m_lidos;
     m_lidos += bruto.size();
     if (m_lidos > m_limite) {
         parar(textos::arquivo::grandeDemais(m_limite / (1024 * 1024)));
@@ -111,6 +145,12 @@ void FonteXml::passar(QByteArray bruto)
     if (aceitos < bruto.size()) {
         parar(m_vigia.recusa());
         bruto.truncate(aceitos);
+    }
+    if (m_utf8) {
+        if (const qsizetype ruim = m_validador.examinar(bruto); ruim >= 0) {
+            parar(textos::arquivo::utf8Invalido(inicio + ruim - m_validador.recuo() + 1));
+            bruto.truncate(ruim);
+        }
     }
     m_pronto = m_utf8 ? std::move(bruto) : cp1252::paraUtf8(bruto);
     m_entregues = 0;

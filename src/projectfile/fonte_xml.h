@@ -33,6 +33,23 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    // Checks UTF-8 across the parts of the file. Qt's reader reports a bad byte that
+    // comes in a later read as an early end of the document, at the end of its buffer.
+    class ValidadorUtf8
+    {
+    public:
+        // The index in `bytes` of the first byte that breaks UTF-8, or -1.
+        qsizetype examinar(QByteArrayView bytes);
+        // How many bytes before that one the broken character began (0: it is the
+        // first byte of one).
+        int recuo() const { return m_vistos; }
+
+    private:
+        int m_faltam = 0; // continuation bytes still due
+        int m_vistos = 0; // bytes of the character in hand seen so far
+        uchar m_menor = 0x80, m_maior = 0xBF; // the range of the next one
+    };
+
     QByteArray lerDaOrigem(qint64 maximo);
     void passar(QByteArray bruto);
     void parar(const QString &motivo);
@@ -41,6 +58,7 @@ private:
     const qint64 m_limite;
     VigiaXml m_vigia;
     bool m_utf8 = false;
+    ValidadorUtf8 m_validador; // when m_utf8
     bool m_fim = false;
     bool m_soEspacos = true;
     qint64 m_lidos = 0;       // bytes read from the origin

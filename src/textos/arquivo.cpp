@@ -108,6 +108,11 @@ QString codificacaoNaoSuportada(const QString &declarada)
         .arg(declarada);
 }
 
+QString utf8Invalido(qint64 byte)
+{
+    return QStringLiteral("o arquivo declara UTF-8, mas o byte %1 não é UTF-8 válido").arg(byte);
+}
+
 QString xmlInvalido(qint64 linha, qint64 coluna, const QString &erro)
 {
     return QStringLiteral("não é um arquivo XML válido (linha %1, coluna %2): %3").arg(linha).arg(coluna).arg(erro);

@@ -37,6 +37,7 @@ QString grandeDemais(qint64 mebibytes); // "o arquivo tem mais de 16 MiB"
 QString naoLeu(const QString &motivo);  // "não foi possível ler o arquivo: ..."
 QString vazio();
 QString codificacaoNaoSuportada(const QString &declarada);
+QString utf8Invalido(qint64 byte); // the file's byte number `byte` (from 1)
 QString xmlInvalido(qint64 linha, qint64 coluna, const QString &erro);
 // The XML reader's reason in Portuguese: `doQt` is Qt's own text (English); one that is
 // not known gives what kind of error it is (`terminaAntes`: the document ended early).
