@@ -126,7 +126,6 @@ QString motivoDoXml(const QString &doQt, bool terminaAntes)
         const char16_t *motivo;
     };
     static constexpr Traducao traducoes[] = {
-        {u"Premature end of document.", u"o documento termina antes do fim"},
         {u"Opening and ending tag mismatch.", u"a marca de fim não corresponde à de início"},
         {u"Start tag expected.", u"esperava-se uma marca de início"},
         {u"Extra content at end of document.", u"há conteúdo depois do fim do documento"},
