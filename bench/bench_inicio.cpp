@@ -92,10 +92,11 @@ int main(int argc, char **argv)
     imprimir("janela vazia", series[2]);
     std::printf("  tempo / janela com um rótulo: ");
     imprimirFaixa(faixaDe(razoes(series[0].ms, series[1].ms)), 2);
+    // Memory with three decimals: its figures lie a few KiB from the targets.
     std::printf(" (meta: até 1,3 offscreen, 1,2 no X)\n  memória / janela vazia: ");
-    imprimirFaixa(faixaDe(razoes(series[0].kib, series[2].kib)), 2);
+    imprimirFaixa(faixaDe(razoes(series[0].kib, series[2].kib)), 3);
     std::printf(" (meta: até 1,25 offscreen, 1,2 no X)\n  memória / janela com um rótulo: ");
-    imprimirFaixa(faixaDe(razoes(series[0].kib, series[1].kib)), 2);
+    imprimirFaixa(faixaDe(razoes(series[0].kib, series[1].kib)), 3);
     std::printf("\n");
     return 0;
 }
