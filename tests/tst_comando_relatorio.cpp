@@ -26,6 +26,7 @@ private slots:
 
     void ctrlPGravaOQueAJanelaMostra();
     void nomeDoArquivoSalvo();
+    void salvarQueFalhouNaoDaNome();
     void cancelarNaoFazNada();
     void pastaDoDialogo_data();
     void pastaDoDialogo();
@@ -102,6 +103,25 @@ void TstComandoRelatorio::nomeDoArquivoSalvo()
     QVERIFY(linhas);
     QCOMPARE(linhas->at(1), u"Placa: 1 Arquivo: casa-silva.xml Data: "_s + hoje());
     QCOMPARE(linhas->last(), u"Ombrix · casa-silva.xml Página 1 de 1"_s);
+}
+
+// The first "Salvar" gives the project its file before writing (the next save writes
+// there without asking); when that write fails, nothing was written, and the report
+// names no file.
+void TstComandoRelatorio::salvarQueFalhouNaoDaNome()
+{
+    ui().respostas.enqueue(arquivo(u"nao-existe/casa-silva.xml"_s));
+    QTest::mouseClick(m_j->c().Button4, Qt::LeftButton); // "Salvar"
+    QCOMPARE(ui().erros.size(), 1);
+    QVERIFY(p().Ja_Salvo);
+    const QString pdf = arquivo(u"casa-silva.pdf"_s);
+    ui().respostas.enqueue(pdf);
+    ctrlP();
+    QCOMPARE(ui().erros.size(), 1);
+    EXIGIR_PDFTOTEXT();
+    const std::optional<QStringList> linhas = linhasDoPdf(pdf);
+    QVERIFY(linhas);
+    QCOMPARE(linhas->at(1), u"Placa: 1 Arquivo: projeto ainda não salvo Data: "_s + hoje());
 }
 
 void TstComandoRelatorio::cancelarNaoFazNada()

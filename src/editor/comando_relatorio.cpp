@@ -18,7 +18,7 @@ void ComandoRelatorio::gerar()
     TProjeto comNomes = m_projeto;
     for (int s : indices35())
         comNomes.NomeSaida[s] = m_ui.Edit[s]->texto();
-    const QString arquivo = m_projeto.Ja_Salvo ? QFileInfo(m_projeto.Local_Salvo).fileName() : QString();
+    const QString arquivo = QFileInfo(m_arquivo.arquivoGravado()).fileName();
     relatorio::gravarRelatorio(*caminho, {comNomes, m_ui.cmbPlaca->texto(), arquivo, QDate::currentDate()});
     m_interacao.mensagem(relatorioSalvoEm(*caminho));
 }

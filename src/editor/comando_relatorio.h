@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comandos_arquivo.h"
 #include "controles_principal.h"
 
 #include "model/projeto.h"
@@ -7,12 +8,13 @@
 
 // Ctrl+P: the client report of the project in the window, as a PDF at a path the
 // user picks. The output names are those of the name fields, the board number that
-// of cmbPlaca, the file name that of the last save or load.
+// of cmbPlaca, the file name that of the last save or load that wrote or read it.
 class ComandoRelatorio
 {
 public:
-    ComandoRelatorio(const TProjeto &projeto, ControlesPrincipal &controles, Interacao &interacao)
-        : m_projeto(projeto), m_ui(controles), m_interacao(interacao)
+    ComandoRelatorio(const TProjeto &projeto, ControlesPrincipal &controles, Interacao &interacao,
+                     const ComandosArquivo &arquivo)
+        : m_projeto(projeto), m_ui(controles), m_interacao(interacao), m_arquivo(arquivo)
     {
     }
 
@@ -24,4 +26,5 @@ private:
     const TProjeto &m_projeto;
     ControlesPrincipal &m_ui;
     Interacao &m_interacao;
+    const ComandosArquivo &m_arquivo;
 };

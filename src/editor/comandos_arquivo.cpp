@@ -28,6 +28,7 @@ void ComandosArquivo::gravar(const QString &caminho)
     pegarNomesDasSaidas();
     GravaProjeto(caminho, m_projeto, m_ui.cmbPlaca->texto());
     marcarComoSalvo();
+    m_arquivoGravado = caminho;
 }
 
 bool ComandosArquivo::salvarComo()
@@ -86,6 +87,7 @@ void ComandosArquivo::carregar()
         return;
     }
     m_salvo = conteudoDoModelo(m_projeto, placa);
+    m_arquivoGravado = *caminho;
     m_projeto.Ja_Salvo = true;
     m_projeto.Local_Salvo = *caminho;
     mostrarCaminho(*m_ui.Label1, m_projeto.Local_Salvo);

@@ -36,6 +36,10 @@ public:
     void marcarComoSalvo();
     // True when a save would write something else than was last saved or loaded.
     bool haAlteracoes() const;
+    // The file the project was last written to or read from, or empty. A first save
+    // gives the project its file before writing (Ja_Salvo, Local_Salvo): should the
+    // write fail, nothing was written there, and this stays as it was.
+    const QString &arquivoGravado() const { return m_arquivoGravado; }
     // Before the project is dropped: true when there is nothing unsaved or the user
     // saved it or chose not to; false when the user cancelled the question or the
     // save's dialog. A failed save raises, which also keeps the project.
@@ -61,4 +65,5 @@ private:
     std::function<void(const QList<int> &)> m_aoCarregar;
     ConteudoSalvo m_salvo;
     std::optional<ConteudoSalvo> m_deixadoAoEncerrar;
+    QString m_arquivoGravado;
 };

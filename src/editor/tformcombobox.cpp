@@ -35,7 +35,7 @@ TformComboBox::TformComboBox(TProjeto &projeto, Interacao &interacao, QWidget *p
                     atualizarEntrada();
                 }),
       m_cena(projeto, [this] { return entradaSelecionada(); }, [this] { atualizarEntrada(); }),
-      m_relatorioCliente(projeto, m_ui, interacao)
+      m_relatorioCliente(projeto, m_ui, interacao, m_arquivo)
 {
     setObjectName(QStringLiteral("formComboBox"));
     setWindowTitle(textos::janelas::tituloPrincipal());
