@@ -900,7 +900,9 @@ void TstCli::gravarNoDiscoCheio_data()
     const QStringList stream{u"stream"_s, u"-o"_s, u"ALVO"_s};
     for (const auto &[tipo, nome, motivo] : {std::tuple{DiscoCheio::Tipo::Tmpfs, "disco cheio", semEspaco},
                                               std::tuple{DiscoCheio::Tipo::LimiteDeTamanho, "limite de tamanho", grandeDemais},
-                                              std::tuple{DiscoCheio::Tipo::SomenteLeitura, "somente leitura", u"permissão negada"_s}}) {
+                                              std::tuple{DiscoCheio::Tipo::SomenteLeitura, "somente leitura", u"permissão negada"_s},
+                                              std::tuple{DiscoCheio::Tipo::SistemaSomenteLeitura, "sistema somente leitura",
+                                                         u"o sistema de arquivos é somente leitura"_s}}) {
         QTest::addRow("save, 5 KiB, %s", nome) << tipo << save << true << motivo;
         QTest::addRow("save, 44 KiB, %s", nome) << tipo << save << false << motivo;
         QTest::addRow("stream -o, %s", nome) << tipo << stream << true << motivo;

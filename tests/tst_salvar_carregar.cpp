@@ -286,6 +286,8 @@ void TstSalvarCarregar::salvarNoDiscoCheio_data()
     QTest::newRow("disco cheio") << DiscoCheio::Tipo::Tmpfs << u"não há espaço livre no dispositivo"_s;
     QTest::newRow("limite de tamanho") << DiscoCheio::Tipo::LimiteDeTamanho << u"arquivo grande demais"_s;
     QTest::newRow("somente leitura") << DiscoCheio::Tipo::SomenteLeitura << u"permissão negada"_s;
+    QTest::newRow("sistema somente leitura") << DiscoCheio::Tipo::SistemaSomenteLeitura
+                                             << u"o sistema de arquivos é somente leitura"_s;
 }
 
 void TstSalvarCarregar::salvarNoDiscoCheio()

@@ -15,6 +15,8 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -139,6 +141,18 @@ void salvarComNomeCurto(const QFileInfo &alvo, const QString &caminho, QByteArra
     }
 }
 
+// Why a file that exists cannot be written to: a read-only file system (a locked SD
+// card, a stick mounted read-only) is not a matter of permissions.
+int porQueNaoGrava(const QString &caminho)
+{
+#ifndef Q_OS_WIN
+    errno = 0;
+    if (::access(QFile::encodeName(caminho).constData(), W_OK) != 0 && errno != 0)
+        return errno;
+#endif
+    return EACCES;
+}
+
 } // namespace
 
 const TextosDaGravacao &textosDeArquivo()
@@ -156,7 +170,7 @@ void gravarArquivo(const QString &caminho, QByteArrayView bytes, const TextosDaG
     if (alvo.exists() && !alvo.isFile())
         throw Erro(nomes.naoGravado(caminho, nomes.naoEhArquivoComum()));
     if (alvo.exists() && !alvo.isWritable())
-        throw Erro(nomes.naoGravado(caminho, textos::sistema::motivo(EACCES)));
+        throw Erro(nomes.naoGravado(caminho, textos::sistema::motivo(porQueNaoGrava(caminho))));
     // The file written: a symbolic link's target, as QSaveFile follows it.
     QFileInfo final(caminho);
     for (int i = 0; i < 128 && final.isSymLink(); ++i)

@@ -29,11 +29,11 @@ QString semEsteTipo(DiscoCheio::Tipo tipo)
     if (tipo == DiscoCheio::Tipo::SomenteLeitura && ::geteuid() == 0)
         return QStringLiteral("root grava mesmo arquivos somente leitura");
 #ifndef Q_OS_LINUX
-    if (tipo == DiscoCheio::Tipo::Tmpfs)
+    if (tipo == DiscoCheio::Tipo::Tmpfs || tipo == DiscoCheio::Tipo::SistemaSomenteLeitura)
         return QStringLiteral("não há tmpfs neste sistema");
 #endif
 #else
-    if (tipo == DiscoCheio::Tipo::Tmpfs)
+    if (tipo == DiscoCheio::Tipo::Tmpfs || tipo == DiscoCheio::Tipo::SistemaSomenteLeitura)
         return QStringLiteral("não há tmpfs no Windows");
     if (tipo == DiscoCheio::Tipo::LimiteDeTamanho)
         return QStringLiteral("não há limite de tamanho de arquivo (RLIMIT_FSIZE) no Windows");
@@ -47,7 +47,7 @@ DiscoCheio::DiscoCheio(Tipo tipo, const QString &pasta) : m_tipo(tipo), m_pasta(
 {
     m_indisponivel = semEsteTipo(tipo);
 #ifdef Q_OS_LINUX
-    if (m_tipo != Tipo::Tmpfs)
+    if (m_tipo != Tipo::Tmpfs && m_tipo != Tipo::SistemaSomenteLeitura)
         return;
     if (mount("tmpfs", QFile::encodeName(pasta).constData(), "tmpfs", MS_NOSUID, "size=64k") != 0) {
         m_indisponivel = QStringLiteral("não foi possível montar um tmpfs (%1); é preciso ser root")
@@ -79,8 +79,22 @@ bool DiscoCheio::protegerArquivos(bool protegidos)
     return feito;
 }
 
+// Mounts the folder's tmpfs again, read-only or not.
+bool DiscoCheio::remontar(bool somenteLeitura)
+{
+#ifdef Q_OS_LINUX
+    const unsigned long opcoes = MS_REMOUNT | MS_NOSUID | (somenteLeitura ? MS_RDONLY : 0);
+    return m_montado && mount(nullptr, QFile::encodeName(m_pasta).constData(), nullptr, opcoes, nullptr) == 0;
+#else
+    Q_UNUSED(somenteLeitura);
+    return false;
+#endif
+}
+
 bool DiscoCheio::encher()
 {
+    if (m_tipo == Tipo::SistemaSomenteLeitura)
+        return m_protegidos = remontar(true);
     if (m_tipo == Tipo::SomenteLeitura) {
         m_protegidos = true;
         return protegerArquivos(true);
@@ -116,7 +130,10 @@ bool DiscoCheio::encher()
 void DiscoCheio::esvaziar()
 {
     if (m_protegidos) {
-        protegerArquivos(false);
+        if (m_tipo == Tipo::SistemaSomenteLeitura)
+            remontar(false);
+        else
+            protegerArquivos(false);
         m_protegidos = false;
     }
 #ifdef Q_OS_UNIX

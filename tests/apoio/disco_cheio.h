@@ -19,12 +19,14 @@
 //  - Tipo::SomenteLeitura: the files already in the folder made read-only (Windows'
 //    read-only attribute, no write permission on POSIX), so that saving over one of
 //    them is refused. Root on POSIX writes them all the same: not there.
+//  - Tipo::SistemaSomenteLeitura (Linux, root): a tmpfs mounted on the folder, then
+//    mounted again read-only (a locked SD card), which holds for root too.
 // Files put in the folder before encher() stay readable and writable as before
 // (SomenteLeitura: again after esvaziar()).
 class DiscoCheio
 {
 public:
-    enum class Tipo { Tmpfs, LimiteDeTamanho, SomenteLeitura };
+    enum class Tipo { Tmpfs, LimiteDeTamanho, SomenteLeitura, SistemaSomenteLeitura };
 
     static constexpr qint64 Folga = 4096;
 
@@ -45,6 +47,7 @@ public:
 
 private:
     bool protegerArquivos(bool protegidos);
+    bool remontar(bool somenteLeitura);
 
     Tipo m_tipo;
     QString m_pasta;
