@@ -766,7 +766,7 @@ void TstCli::saidaQueNaoAceita()
     argumentos.replaceInStrings(u"FIXTURES"_s, QStringLiteral(OMBRIX_FIXTURES));
     const ResultadoCli r = executarCli(argumentos, {}, [&](QProcess &p) { p.setStandardOutputFile(cheio); });
     QCOMPARE(r.status, status);
-    const QString mensagem = u"ombrix-cli: não foi possível escrever na saída padrão"_s;
+    const QString mensagem = u"ombrix-cli: não foi possível escrever na saída padrão: não há espaço livre no dispositivo"_s;
     // Warnings (check with an empty board) may come first; the message is the last line.
     const QStringList linhas = r.erro.split(u'\n', Qt::SkipEmptyParts);
     if (escreve) {

@@ -2,23 +2,30 @@
 
 #include "plataforma/plataforma.h"
 #include "textos/cli.h"
+#include "textos/sistema.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace saidaPadrao {
 
-ErroNaSaida::ErroNaSaida() : Erro(textos::cli::naoEscreveuSaidaPadrao()) {}
+ErroNaSaida::ErroNaSaida(int erro)
+    : Erro(erro ? textos::cli::naoEscreveuSaidaPadrao() + QStringLiteral(": ") + textos::sistema::motivo(erro)
+                : textos::cli::naoEscreveuSaidaPadrao())
+{
+}
 
 namespace {
 
 void gravar(FILE *destino, const QByteArray &bytes)
 {
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), destino) != size_t(bytes.size())
         || std::fflush(destino) != 0) {
         if (destino == stdout)
-            throw ErroNaSaida();
+            throw ErroNaSaida(errno);
     }
 }
 
@@ -33,7 +40,7 @@ void gravarTexto(FILE *destino, const QString &texto)
         break;
     case plataforma::EscritaNoConsole::Falhou:
         if (destino == stdout)
-            throw ErroNaSaida();
+            throw ErroNaSaida(0);
         break;
     }
 }

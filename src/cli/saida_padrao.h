@@ -14,7 +14,8 @@ namespace saidaPadrao {
 class ErroNaSaida : public Erro
 {
 public:
-    ErroNaSaida();
+    // `erro`: errno of the failed write, or 0 when the system gave no reason.
+    explicit ErroNaSaida(int erro);
 };
 
 // Once, before anything is read or written: the streams carry bytes unchanged and
