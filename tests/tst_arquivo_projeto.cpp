@@ -263,6 +263,7 @@ private slots:
     void dispositivoQueFalha();
     void pastaSemPermissao_data();
     void pastaSemPermissao();
+    void pastaSemPermissaoNoDiscoCheio();
     void nomeLongo_data();
     void nomeLongo();
 };
@@ -917,6 +918,50 @@ void TstArquivoProjeto::pastaSemPermissao()
             QVERIFY(!QFileInfo::exists(arquivo));
         }
     }
+#endif
+}
+
+// Written in place, a file finds the disk full before anything of it is touched: the
+// old file stays whole.
+void TstArquivoProjeto::pastaSemPermissaoNoDiscoCheio()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("tmpfs e processo filho com fork(): só Linux");
+#else
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    const QString pasta = base.filePath(u"cheia"_s);
+    QVERIFY(QDir().mkdir(pasta));
+    DiscoCheio disco(DiscoCheio::Tipo::Tmpfs, pasta);
+    if (!disco.indisponivel().isEmpty())
+        QSKIP(qPrintable(disco.indisponivel()));
+    const QString arquivo = pasta + u"/projeto.xml"_s;
+    const QByteArray antigo = "<antigo/>";
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(antigo), antigo.size());
+    f.close();
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(arquivo).constData(), Ninguem, Ninguem), 0);
+    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                               | QFile::WriteUser | QFile::ReadGroup));
+    QVERIFY(disco.encher());
+    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                             | QFile::ReadOther | QFile::ExeOther));
+    const QStringList entradasAntes = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const GravacaoNoFilho feito = gravarNoFilho(pasta, arquivo, projetoVariado());
+    if (feito.status == FilhoContinuouRoot)
+        QSKIP("o processo filho não conseguiu deixar de ser root (uid e gid 65534)");
+    QVERIFY2(feito.status != FilhoPodeGravarNaPasta, "a pasta aceita arquivos novos do processo filho");
+    QCOMPARE(feito.status, 1);
+    QCOMPARE(feito.erro, u"Não foi possível gravar o arquivo \""_s + arquivo + u"\": não há espaço livre no dispositivo"_s);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    COMPARAR_BYTES(f.readAll(), antigo);
+    QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entradasAntes);
 #endif
 }
 

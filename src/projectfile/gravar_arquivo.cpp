@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -153,6 +155,38 @@ int porQueNaoGrava(const QString &caminho)
     return EACCES;
 }
 
+#ifndef Q_OS_WIN
+// A writable file in a folder where no file can be created, so no temporary one
+// beside it: written over in place, keeping its owner and permissions. The room for
+// the new bytes is taken first, so that a full disk (or a file size limit) leaves the
+// old file as it was; only a failure after that, in the middle of the write (an I/O
+// error), leaves it incomplete.
+void gravarNoLugar(const QString &caminho, QByteArrayView bytes, const TextosDaGravacao &nomes)
+{
+    const auto falhou = [&](int erro) { return Erro(nomes.naoGravado(caminho, textos::sistema::motivo(erro))); };
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw falhou(errno);
+    auto fechar = qScopeGuard([fd] { ::close(fd); });
+    const auto tamanho = off_t(bytes.size());
+    // A file system without the call (some network shares) is written as before.
+    if (const int erro = tamanho > 0 ? ::posix_fallocate(fd, 0, tamanho) : 0;
+        erro != 0 && erro != EOPNOTSUPP && erro != EINVAL)
+        throw falhou(erro);
+    for (off_t feitos = 0; feitos < tamanho;) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + feitos, size_t(tamanho - feitos), feitos);
+        if (n < 0 && errno != EINTR)
+            throw falhou(errno);
+        feitos += qMax<ssize_t>(n, 0);
+    }
+    if (::ftruncate(fd, tamanho) != 0 || ::fsync(fd) != 0)
+        throw falhou(errno);
+    fechar.dismiss();
+    if (::close(fd) != 0)
+        throw falhou(errno);
+}
+#endif
+
 } // namespace
 
 const TextosDaGravacao &textosDeArquivo()
@@ -175,6 +209,12 @@ void gravarArquivo(const QString &caminho, QByteArrayView bytes, const TextosDaG
     QFileInfo final(caminho);
     for (int i = 0; i < 128 && final.isSymLink(); ++i)
         final.setFile(final.symLinkTarget());
+#ifndef Q_OS_WIN
+    if (final.exists() && !QFileInfo(final.absolutePath()).isWritable()) {
+        gravarNoLugar(caminho, bytes, nomes);
+        return;
+    }
+#endif
     if (semNomeParaOTemporario(final))
         salvarComNomeCurto(final, caminho, bytes, nomes);
     else

@@ -21,8 +21,8 @@ QString projetoDaEntrada()
 // window's save).
 QString regravadoNoLugar()
 {
-    return QStringLiteral("numa pasta em que só se pode regravá-lo, ele pode ser regravado no lugar, e uma falha no "
-                          "meio o deixa incompleto");
+    return QStringLiteral("numa pasta em que só se pode regravá-lo, ele pode ser regravado no lugar: um disco cheio "
+                          "o deixa como estava, mas um erro do dispositivo no meio o deixa incompleto");
 }
 
 QString saidaBinaria()
