@@ -3,7 +3,9 @@
 #include "janela_aberta.h"
 #include "widgets.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 
 using namespace Qt::StringLiterals;
 using namespace usuario;
@@ -25,6 +27,10 @@ private slots:
     void textoLidoComoTexto();
     void nomeDeCadaControle_data();
     void nomeDeCadaControle();
+    void campoEditavel_data();
+    void campoEditavel();
+    void caixaAbrePorAcao_data();
+    void caixaAbrePorAcao();
 #ifdef Q_OS_LINUX
     void mudancaAvisadaPeloControle_data();
     void mudancaAvisadaPeloControle();
@@ -184,6 +190,63 @@ void TstAcessibilidade::nomeDeCadaControle()
     auto *controle = janela.findChild<QWidget *>(objeto);
     QVERIFY(controle);
     QCOMPARE(QAccessible::queryAccessibleInterface(controle)->text(QAccessible::Name), nome);
+}
+
+void TstAcessibilidade::campoEditavel_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("comFoco");
+    for (const QString &nome : {u"Edit5"_s, u"Local"_s}) {
+        QTest::addRow("%s, sem foco", qPrintable(nome)) << nome << false;
+        QTest::addRow("%s, com foco", qPrintable(nome)) << nome << true;
+    }
+}
+
+// A name field is an editable text, as the line edit it stands for says (a screen
+// reader takes a text that is not editable for one it cannot type into).
+void TstAcessibilidade::campoEditavel()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, comFoco);
+    auto *campo = m_j->janelas->formComboBox.findChild<QWidget *>(nome);
+    QVERIFY(campo);
+    if (comFoco)
+        focar(campo);
+    QVERIFY(QAccessible::queryAccessibleInterface(campo)->state().editable);
+}
+
+void TstAcessibilidade::caixaAbrePorAcao_data()
+{
+    QTest::addColumn<bool>("comFoco");
+    QTest::addColumn<QString>("acao");
+    for (const QString &acao : {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}) {
+        QTest::addRow("%s, sem foco", qPrintable(acao)) << false << acao;
+        QTest::addRow("%s, com foco", qPrintable(acao)) << true << acao;
+    }
+}
+
+// A screen reader opens a box's list with the actions of a combo box; the box takes
+// the focus and shows its items.
+void TstAcessibilidade::caixaAbrePorAcao()
+{
+    QFETCH(bool, comFoco);
+    QFETCH(QString, acao);
+    CaixaCombinacao *caixa = m_j->c().cmbHoras[5];
+    if (comFoco)
+        focar(caixa);
+    QAccessibleActionInterface *acoes = QAccessible::queryAccessibleInterface(caixa)->actionInterface();
+    QVERIFY(acoes);
+    QVERIFY(acoes->actionNames().contains(acao));
+    acoes->doAction(acao);
+    auto *real = caixa->findChild<QComboBox *>();
+    QVERIFY(real);
+    QTRY_VERIFY(real->view()->isVisible());
+    QCOMPARE(real->count(), caixa->itens().size());
+    QVERIFY(real->count() > 0);
+    // The list has the keyboard while it is open; the window's focus stays the box's.
+    QCOMPARE(m_j->janelas->formComboBox.focusWidget(), caixa);
+    real->hidePopup();
+    QTRY_VERIFY(caixa->hasFocus());
 }
 
 #ifdef Q_OS_LINUX

@@ -7,6 +7,8 @@
 #include "textos/janelas.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <type_traits>
@@ -40,6 +42,38 @@ public:
         if (t == QAccessible::Name)
             return textos::janelas::nomeAcessivel(widget()->objectName());
         return dado;
+    }
+
+    // A name field is typed into, as the line edit it stands for.
+    QAccessible::State state() const override
+    {
+        QAccessible::State estado = QAccessibleWidget::state();
+        if constexpr (std::is_same_v<Controle, CampoTexto>)
+            estado.editable = true;
+        return estado;
+    }
+
+    // A box opens its list, as Qt's own combo box does: given the focus, then F4, the
+    // key with which the user opens it.
+    QStringList actionNames() const override
+    {
+        QStringList nomes = QAccessibleWidget::actionNames();
+        if constexpr (std::is_same_v<Controle, CaixaCombinacao>)
+            nomes << QAccessibleActionInterface::showMenuAction() << QAccessibleActionInterface::pressAction();
+        return nomes;
+    }
+    void doAction(const QString &acao) override
+    {
+        if constexpr (std::is_same_v<Controle, CaixaCombinacao>) {
+            if (acao == QAccessibleActionInterface::showMenuAction()
+                || acao == QAccessibleActionInterface::pressAction()) {
+                widget()->setFocus(Qt::OtherFocusReason);
+                QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+                QCoreApplication::sendEvent(widget(), &f4);
+                return;
+            }
+        }
+        QAccessibleWidget::doAction(acao);
     }
 
 private:
