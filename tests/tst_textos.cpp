@@ -109,6 +109,11 @@ void TstTextos::dasJanelas_data()
     linha("filtroPdf", filtroPdf(), u"Documento PDF|*.pdf"_s);
     linha("sufixoPdf", sufixoPdf(), u"pdf"_s);
     linha("relatorioSalvoEm", relatorioSalvoEm(u"/casa/a.pdf"_s), u"Relatório salvo em: /casa/a.pdf"_s);
+    linha("semSistemaDeJanelas", semSistemaDeJanelas(),
+          u"Ombrix: não foi possível abrir a janela: nenhum sistema de janelas respondeu (não há tela?)."_s);
+    linha("semFontes", semFontes(),
+          u"Ombrix: não há nenhuma fonte instalada para escrever os textos da janela (instale o pacote "
+          u"fonts-liberation2)."_s);
     linha("guiaNaoEncontrado", guiaNaoEncontrado(), u"O guia do instalador não foi encontrado junto ao programa."_s);
     linha("guiaNaoAbriu", guiaNaoAbriu(u"/g/index.html"_s),
           u"Não foi possível abrir o guia no navegador: /g/index.html"_s);

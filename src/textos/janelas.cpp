@@ -199,6 +199,18 @@ QString relatorioSalvoEm(const QString &caminho)
     return QStringLiteral("Relatório salvo em: ") + caminho;
 }
 
+QString semSistemaDeJanelas()
+{
+    return QStringLiteral("Ombrix: não foi possível abrir a janela: nenhum sistema de janelas respondeu (não há "
+                          "tela?).");
+}
+
+QString semFontes()
+{
+    return QStringLiteral("Ombrix: não há nenhuma fonte instalada para escrever os textos da janela (instale o pacote "
+                          "fonts-liberation2).");
+}
+
 QString guiaNaoEncontrado()
 {
     return QStringLiteral("O guia do instalador não foi encontrado junto ao programa.");

@@ -59,6 +59,11 @@ QString filtroPdf();
 QString sufixoPdf();
 QString relatorioSalvoEm(const QString &caminho);
 
+// A start that cannot show the window, on standard error: no window system answered
+// (no display), or the system has no font to draw any text with.
+QString semSistemaDeJanelas();
+QString semFontes();
+
 // The installer's guide (F1).
 QString guiaNaoEncontrado();
 QString guiaNaoAbriu(const QString &caminho);
