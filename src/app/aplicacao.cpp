@@ -1,6 +1,7 @@
 #include "aplicacao.h"
 
 #include "depois_da_pintura.h"
+#include "encerramento_por_sinal.h"
 #include "icone.h"
 #include "preparar_qt.h"
 
@@ -74,6 +75,7 @@ int executarOmbrix(int argc, char **argv, const std::function<void(QWidget &)> &
     Janelas janelas(interacao);
     interacao.definirJanela(&janelas.formComboBox);
 
+    EncerramentoPorSinal sinais(janelas.formComboBox);
     centralizarNaTela(janelas.formComboBox);
     janelas.formComboBox.show();
     fontes.concluir();
