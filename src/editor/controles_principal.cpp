@@ -116,7 +116,7 @@ Rotulo *rotulo(PainelDeCelulas *painel, const QString &nomeObjeto, const QRect &
     if (juntarLetras)
         definirFonteQueCabe(*r, alturaFonte, texto, lugar.width());
     else
-        definirFonte(*r, alturaFonte);
+        definirFonteDoRotulo(*r, alturaFonte, texto, lugar.width());
     return r;
 }
 

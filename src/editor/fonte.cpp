@@ -5,23 +5,43 @@
 #include <QStringList>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// The candidates, the layout's own faces first; then the wider fallback.
+constexpr const char16_t *Candidatas[] = {u"MS Sans Serif", u"Microsoft Sans Serif", u"Liberation Sans", u"Arial",
+                                          u"DejaVu Sans"};
+constexpr int FacesDoLeiaute = 4;
+
+// The first candidate the system has (its place among them; the system's own face
+// after them): looked up in the list of families that the font system makes anyway,
+// not matched one by one (each miss costs a fontconfig substitution).
+const std::pair<int, QString> &familia()
+{
+    static const std::pair<int, QString> escolhida = []() -> std::pair<int, QString> {
+        const QStringList instaladas = QFontDatabase::families();
+        for (int i = 0; i < int(std::size(Candidatas)); ++i) {
+            const QString nome = QString::fromUtf16(Candidatas[i]);
+            if (instaladas.contains(nome, Qt::CaseInsensitive))
+                return {i, nome};
+        }
+        return {int(std::size(Candidatas)), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
+    }();
+    return escolhida;
+}
+
+} // namespace
+
+bool faceDoLeiaute()
+{
+    return familia().first < FacesDoLeiaute;
+}
 
 QFont fonteDaJanela(int alturaPixels)
 {
-    // The first candidate the system has: looked up in the list of families that the
-    // font system makes anyway, not matched one by one (each miss costs a fontconfig
-    // substitution).
-    static const QString familia = [] {
-        const QStringList instaladas = QFontDatabase::families();
-        for (const char16_t *candidata : {u"MS Sans Serif", u"Microsoft Sans Serif", u"Liberation Sans", u"Arial",
-                                          u"DejaVu Sans"}) {
-            const QString nome = QString::fromUtf16(candidata);
-            if (instaladas.contains(nome, Qt::CaseInsensitive))
-                return nome;
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    QFont fonte(familia);
+    QFont fonte(familia().second);
     fonte.setStyleHint(QFont::SansSerif);
     fonte.setPixelSize(alturaPixels);
     return fonte;

@@ -101,6 +101,16 @@ void definirFonte(QWidget &widget, int alturaPixels)
     });
 }
 
+void definirFonteDoRotulo(QWidget &widget, int alturaPixels, const QString &texto, int largura)
+{
+    definirOuAdiar([w = QPointer<QWidget>(&widget), alturaPixels, texto, largura] {
+        if (!w)
+            return;
+        const QFont fonte = fonteDaJanela(alturaPixels);
+        w->setFont(faceDoLeiaute() ? fonte : fonteQueCabe(fonte, texto, largura));
+    });
+}
+
 void definirFonteQueCabe(QWidget &widget, int alturaPixels, const QString &texto, int largura)
 {
     definirOuAdiar([w = QPointer<QWidget>(&widget), alturaPixels, texto, largura] {

@@ -46,3 +46,7 @@ void definirFonteDaAplicacao(int alturaPixels);
 void definirFonte(QWidget &widget, int alturaPixels);
 // With the letters closed up just enough for `texto` to fit in `largura` (fonteQueCabe).
 void definirFonteQueCabe(QWidget &widget, int alturaPixels, const QString &texto, int largura);
+// A fixed text in `largura` pixels: as definirFonte in the layout's own faces; in a
+// wider fallback face, closed up where it would not fit (fonteQueCabe), so that no
+// label is cut.
+void definirFonteDoRotulo(QWidget &widget, int alturaPixels, const QString &texto, int largura);

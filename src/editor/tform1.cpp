@@ -67,7 +67,7 @@ void TForm1::criarControles()
         auto *rotulo = new QLabel(textos::janelas::rotuloModulo(n), this);
         rotulo->setObjectName(QStringLiteral("lblSaida%1").arg(n));
         rotulo->setGeometry(c.rotulo, topo, n <= 9 ? 53 : 60, 20);
-        definirFonte(*rotulo, 13);
+        definirFonteDoRotulo(*rotulo, 13, rotulo->text(), rotulo->width());
         rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
         auto *caixa = new CaixaCombinacao(this);
