@@ -86,6 +86,21 @@ install(FILES ${OMBRIX_TRADUCAO_QT} DESTINATION translations)
 # Qt's paths from the folder itself, never from where Qt was built.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/qt.conf DESTINATION .)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The libraries of others that go with the programs, with their licences: Qt's (LGPL
+# 3, which the GPL 3 completes) and those of the code Qt carries, the compiler's
+# runtime. The list is that of the Qt 6.6 the Windows build is made with (its
+# src/3rdparty); another Qt may carry other versions.
+string(REGEX MATCH "^[0-9]+\\.[0-9]+" QT_VERSAO_CURTA "${Qt6_VERSION}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/licencas/TERCEIROS.txt.in ${PROJECT_BINARY_DIR}/licencas/TERCEIROS.txt
+               @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/licencas/TERCEIROS.txt ${PROJECT_SOURCE_DIR}/packaging/licencas/LGPL-3.0.txt
+              ${PROJECT_SOURCE_DIR}/packaging/licencas/GPL-3.0.txt
+        DESTINATION licencas)
+# The installer's licence page: the program's licence and where the others are (UTF-8
+# with its mark, which NSIS needs to show the accents).
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE LICENCA_MIT)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/licenca-do-instalador.txt.in
+               ${PROJECT_BINARY_DIR}/licenca-do-instalador.txt @ONLY NEWLINE_STYLE CRLF)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME ombrix)
@@ -117,5 +132,6 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
   DeleteRegKey SHCTX 'Software\\Ombrix\\Ombrix'
   DeleteRegKey /ifempty SHCTX 'Software\\Ombrix'
 ]])
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/licenca-do-instalador.txt)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -19,6 +19,7 @@ private slots:
     void semFontes();
 };
 
+#ifdef Q_OS_LINUX
 namespace {
 
 ResultadoCli iniciar(const std::function<void(QProcessEnvironment &)> &mudar)
@@ -38,6 +39,7 @@ QString ultimaLinha(const QString &erro)
 }
 
 } // namespace
+#endif
 
 // X with no display to reach: Qt gives up (with abort() of its own).
 void TstInicioSemJanela::semSistemaDeJanelas()

@@ -39,6 +39,9 @@ private slots:
 
 void TstRotulosOutraFace::initTestCase()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("a configuração da fontconfig: só no Linux");
+#endif
     if (!QDir(PastaDejaVu).exists())
         QSKIP("sem as fontes DejaVu");
     QVERIFY(!faceDoLeiaute());

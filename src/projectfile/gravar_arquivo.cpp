@@ -151,6 +151,8 @@ int porQueNaoGrava(const QString &caminho)
     errno = 0;
     if (::access(QFile::encodeName(caminho).constData(), W_OK) != 0 && errno != 0)
         return errno;
+#else
+    Q_UNUSED(caminho);
 #endif
     return EACCES;
 }

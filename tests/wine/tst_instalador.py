@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import re
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,7 +26,8 @@ import executar  # noqa: E402  (the pair of ports and Wine's prefix)
 ARQUIVOS = ['ombrix.exe', 'ombrix-cli.exe', 'Qt6Core.dll', 'Qt6Gui.dll', 'Qt6Widgets.dll',
             'Qt6SerialPort.dll', 'libstdc++-6.dll', 'libgcc_s_seh-1.dll', 'libwinpthread-1.dll',
             'platforms/qwindows.dll', 'translations/qtbase_pt_BR.qm',
-            'guia/index.html', 'guia/guia-envio.png', 'qt.conf', 'LICENSE.txt', 'Uninstall.exe']
+            'guia/index.html', 'guia/guia-envio.png', 'qt.conf', 'LICENSE.txt',
+            'licencas/TERCEIROS.txt', 'licencas/LGPL-3.0.txt', 'licencas/GPL-3.0.txt', 'Uninstall.exe']
 # The style plugin: its name changed in Qt 6.7.
 ESTILOS = ['styles/qwindowsvistastyle.dll', 'styles/qmodernwindowsstyle.dll']
 CHAVE_DESINSTALAR = r'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ombrix'
@@ -139,6 +141,17 @@ def main():
     compactado = os.path.join(pacotes, 'ombrix-%s-win64.zip' % versao)
     executar.servidor_permanente(ambiente())
 
+    # The installer's licence page is the program's, not CPack's placeholder ("No
+    # license provided"), and names where the licences of the libraries it carries are.
+    nsi = os.path.join(pacotes, '_CPack_Packages', 'win64', 'NSIS', 'project.nsi')
+    licenca = re.search(r'MUI_PAGE_LICENSE "([^"]*)"', open(nsi, encoding='latin-1').read())
+    if not licenca or os.path.basename(licenca.group(1)) != 'licenca-do-instalador.txt':
+        falha('a página de licença do instalador não é a do programa: %s' % (licenca and licenca.group(1)))
+    else:
+        pagina = open(licenca.group(1), 'rb').read()
+        if not pagina.startswith(b'\xef\xbb\xbf') or b'MIT License' not in pagina or b'LGPL-3.0.txt' not in pagina:
+            falha('a página de licença do instalador não tem a licença MIT e a pasta das outras')
+
     destino = r'C:\Program Files\Ombrix'
     pasta = unix(destino)
     if os.path.exists(pasta) or chave_existe(CHAVE_DESINSTALAR):
@@ -158,6 +171,15 @@ def main():
         falha('falta o atalho Ombrix no menu Iniciar: %s' % entradas)
     if not chave_existe(CHAVE_DESINSTALAR):
         falha('falta a entrada de desinstalação ' + CHAVE_DESINSTALAR)
+    terceiros = os.path.join(pasta, 'licencas', 'TERCEIROS.txt')
+    if os.path.isfile(terceiros):
+        texto = open(terceiros, encoding='utf-8').read()
+        for termo in ('GNU Lesser General Public License', 'Qt6Core.dll', 'GCC RUNTIME LIBRARY EXCEPTION',
+                      'libwinpthread-1.dll', 'FreeType'):
+            if termo not in texto:
+                falha('licencas/TERCEIROS.txt não fala de %s' % termo)
+        if '@' + 'Qt6_VERSION@' in texto:
+            falha('licencas/TERCEIROS.txt sem a versão do Qt')
     conferir_programas(pasta, destino, esperado, 'instalado')
     conferir_envio(pasta, esperado, 'instalado')
 
