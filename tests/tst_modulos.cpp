@@ -1,6 +1,8 @@
 #include "janela_aberta.h"
 #include "widgets.h"
 
+#include "editor/listas.h"
+
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,8 @@ private slots:
     void confirmarComSeletorSemEntrada();
     void ficaSobreAJanelaPrincipal();
     void dicaComONomeDaSaida();
+    void listaSegueOTipoComAJanelaInativa_data();
+    void listaSegueOTipoComAJanelaInativa();
 
 private:
     CaixaCombinacao *modulo(int n) { return m_j->form1().cmbModulo()[n]; }
@@ -290,6 +294,51 @@ void TstModulos::dicaComONomeDaSaida()
     QCOMPARE(dica(linha(modulo(14))), u"Spots da sala");
     modulo(20)->setToolTip(u"outra dica"_s);
     QCOMPARE(dica(modulo(20)), u"Saida 20\noutra dica");
+}
+
+void TstModulos::listaSegueOTipoComAJanelaInativa_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<bool>("focadaAntes"); // the box had the focus while the output was a relay
+    for (const char *tipo : {"LED", "Dimmer"}) {
+        QTest::addRow("%s, caixa já focada", tipo) << QString::fromLatin1(tipo) << true;
+        QTest::addRow("%s, caixa nunca focada", tipo) << QString::fromLatin1(tipo) << false;
+    }
+}
+
+// The module window open and active, a click on a value box of the main window: the
+// list that opens is that of the output's module type of the moment. (X delivers the
+// press before it activates the window: the focus event comes once the list is open.)
+void TstModulos::listaSegueOTipoComAJanelaInativa()
+{
+    QFETCH(QString, tipo);
+    QFETCH(bool, focadaAntes);
+    ControlesPrincipal &c = m_j->c();
+    if (focadaAntes) {
+        usuario::focar(c.cmbSaida[4]);
+        usuario::focar(c.Edit[4]);
+        QCOMPARE(c.cmbSaida[4]->itens(), listas::valores(u"Rele"_s).itens());
+    }
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->form1()));
+    usuario::substituir(modulo(4), tipo);
+    QTest::mouseClick(btnSair(), Qt::LeftButton);
+    QCOMPARE(p().Modulo[4], tipo);
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->form1()));
+
+    CaixaCombinacao *valor = c.cmbSaida[4];
+    m_j->janelas->formComboBox.windowHandle()->requestActivate();
+    QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 5, valor->height() / 2));
+    auto *caixa = usuario::real<QComboBox>(valor);
+    QVERIFY(caixa);
+    QTRY_VERIFY(caixa->view()->isVisible());
+    QStringList itens;
+    for (int i = 0; i < caixa->count(); ++i)
+        itens << caixa->itemText(i);
+    caixa->hidePopup();
+    QCOMPARE(itens, listas::valores(tipo).itens());
 }
 
 QTEST_MAIN(TstModulos)

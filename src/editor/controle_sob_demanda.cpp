@@ -278,8 +278,13 @@ void ControleSobDemanda::mousePressEvent(QMouseEvent *evento)
     if (!m_real) {
         setFocus(Qt::MouseFocusReason);
         // In a window that is not active the focus comes with the window's
-        // activation; the click reaches the real widget all the same.
+        // activation; the click reaches the real widget all the same. What the
+        // control does on taking the focus (a value box's list for the module type of
+        // its output) is done now, before the click opens the list: the focus event
+        // may come only once the list is open, with a reason the control leaves alone.
         acordar();
+        if (!hasFocus())
+            aoReceberFoco(Qt::MouseFocusReason);
     }
     m_alvoDoMouse = nullptr;
     if (m_real) {
