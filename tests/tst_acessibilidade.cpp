@@ -34,6 +34,8 @@ private slots:
 #ifdef Q_OS_LINUX
     void mudancaAvisadaPeloControle_data();
     void mudancaAvisadaPeloControle();
+    void textoECursorPeloControle_data();
+    void textoECursorPeloControle();
 #endif
 
 private:
@@ -258,6 +260,13 @@ struct Mudanca
     QString valor;
 };
 QList<Mudanca> mudancas;
+// The text and cursor events, as "TextUpdated <inserted>" or "TextCaretMoved <position>".
+struct EventoDeTexto
+{
+    QObject *objeto;
+    QString oQue;
+};
+QList<EventoDeTexto> eventosDeTexto;
 
 } // namespace
 
@@ -269,6 +278,12 @@ void QAccessible::updateAccessibility(QAccessibleEvent *evento)
 {
     if (evento->type() == QAccessible::ValueChanged)
         mudancas.append({evento->object(), static_cast<QAccessibleValueChangeEvent *>(evento)->value().toString()});
+    if (evento->type() == QAccessible::TextUpdated)
+        eventosDeTexto.append({evento->object(), u"TextUpdated "_s
+                                                     + static_cast<QAccessibleTextUpdateEvent *>(evento)->textInserted()});
+    if (evento->type() == QAccessible::TextCaretMoved)
+        eventosDeTexto.append({evento->object(), u"TextCaretMoved %1"_s.arg(
+                                                     static_cast<QAccessibleTextCursorEvent *>(evento)->cursorPosition())});
 }
 
 // A change of the focused control's text is told as the control's (not its real
@@ -307,6 +322,33 @@ void TstAcessibilidade::mudancaAvisadaPeloControle()
     QVERIFY(!mudancas.isEmpty());
     QCOMPARE(mudancas.constLast().objeto, controle);
     QCOMPARE(mudancas.constLast().valor, valor);
+}
+
+// A text is told (AT-SPI) by its changes and its cursor: the control with the focus
+// tells both, as the line edit inside it does.
+void TstAcessibilidade::textoECursorPeloControle_data()
+{
+    QTest::addColumn<QString>("objeto");
+    QTest::newRow("nome da saída") << u"Edit5"_s;
+    QTest::newRow("caixa") << u"cmbSaida5"_s;
+}
+
+void TstAcessibilidade::textoECursorPeloControle()
+{
+    QFETCH(QString, objeto);
+    auto *controle = m_j->janelas->formComboBox.findChild<QWidget *>(objeto);
+    QVERIFY(controle);
+    focar(controle);
+    QTest::keyClick(controle, Qt::Key_A, Qt::ControlModifier);
+    eventosDeTexto.clear();
+    QTest::keyClicks(controle, u"7x"_s);
+    QTest::keyClick(controle, Qt::Key_Left);
+    const auto doControle = [&](const QString &oQue) {
+        return std::any_of(eventosDeTexto.cbegin(), eventosDeTexto.cend(),
+                           [&](const EventoDeTexto &e) { return e.objeto == controle && e.oQue == oQue; });
+    };
+    QVERIFY(doControle(u"TextUpdated 7x"_s));
+    QVERIFY(doControle(u"TextCaretMoved 1"_s));
 }
 #endif
 

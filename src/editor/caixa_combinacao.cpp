@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <utility>
 #include <QSignalBlocker>
 
 // The QComboBox that edits the box while it has the focus. Its wheel and its list's
@@ -128,7 +130,7 @@ void CaixaCombinacao::definirTexto(const QString &texto)
 // The program's change of the text: no signal.
 void CaixaCombinacao::mudarTexto(const QString &texto)
 {
-    m_texto = texto;
+    const QString antes = std::exchange(m_texto, texto);
     if (Real *caixa = caixaReal()) {
         const QSignalBlocker bloqueio(caixa);
         caixa->setCurrentIndex(int(m_lista->indice(m_texto)));
@@ -136,7 +138,7 @@ void CaixaCombinacao::mudarTexto(const QString &texto)
             linha->setText(m_texto);
     }
     verificar();
-    avisarMudancaDeValor(m_texto);
+    avisarMudancaDeValor(antes, m_texto);
     repintar();
 }
 
@@ -147,9 +149,9 @@ void CaixaCombinacao::aoEscolher(int indice)
     const QString escolhido = m_lista->item(indice);
     if (escolhido == m_texto)
         return;
-    m_texto = escolhido;
+    const QString antes = std::exchange(m_texto, escolhido);
     verificar();
-    avisarMudancaDeValor(m_texto);
+    avisarMudancaDeValor(antes, m_texto);
     emit alteradaPeloUsuario();
 }
 
@@ -169,9 +171,9 @@ void CaixaCombinacao::aoDigitar(const QString &digitado)
     // Typing over a selection the same characters leaves the text as it was.
     if (novo == m_texto)
         return;
-    m_texto = novo;
+    const QString antes = std::exchange(m_texto, novo);
     verificar();
-    avisarMudancaDeValor(m_texto);
+    avisarMudancaDeValor(antes, m_texto);
     emit alteradaPeloUsuario();
 }
 

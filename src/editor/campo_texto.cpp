@@ -18,12 +18,12 @@ void CampoTexto::definirTexto(const QString &texto)
 {
     if (texto == m_texto)
         return;
-    m_texto = texto;
+    const QString antes = std::exchange(m_texto, texto);
     if (auto *linha = static_cast<QLineEdit *>(real())) {
         const QSignalBlocker bloqueio(linha);
         linha->setText(texto);
     }
-    avisarMudancaDeValor(m_texto);
+    avisarMudancaDeValor(antes, m_texto);
     repintar();
     emit textoAlterado(m_texto);
 }
@@ -42,8 +42,8 @@ void CampoTexto::aoMudarNaLinha(const QString &texto)
 {
     if (texto == m_texto)
         return;
-    m_texto = texto;
-    avisarMudancaDeValor(m_texto);
+    const QString antes = std::exchange(m_texto, texto);
+    avisarMudancaDeValor(antes, m_texto);
     emit textoAlterado(m_texto);
 }
 

@@ -46,10 +46,36 @@ void ControleSobDemanda::acordar()
     // The real widget's focus is this control's: it draws itself focused, and every
     // setFocus() of its own lands here.
     m_real->setFocusProxy(this);
+    avisarCursorDaLinha();
     deixarAosVizinhos();
     pintadaPeloPainel(false);
     m_real->show();
     repintar();
+}
+
+// The line edit's cursor and selection, told to assistive tools as the control's: the
+// control is what has the focus (a screen reader reads the character or word the
+// cursor moves over from the focused object's text).
+void ControleSobDemanda::avisarCursorDaLinha()
+{
+    QLineEdit *linha = linhaQueEdita();
+    if (!linha)
+        return;
+    connect(linha, &QLineEdit::cursorPositionChanged, this, [this](int, int posicao) {
+        if (!hasFocus())
+            return;
+        QAccessibleTextCursorEvent evento(this, posicao);
+        QAccessible::updateAccessibility(&evento);
+    });
+    connect(linha, &QLineEdit::selectionChanged, this, [this, linha] {
+        if (!hasFocus())
+            return;
+        const int inicio = linha->selectionStart();
+        const int cursor = linha->cursorPosition();
+        QAccessibleTextSelectionEvent evento(this, inicio < 0 ? cursor : inicio,
+                                             inicio < 0 ? cursor : linha->selectionEnd());
+        QAccessible::updateAccessibility(&evento);
+    });
 }
 
 // The real widget of a control that took the focus without the user acting, once
@@ -72,14 +98,16 @@ void ControleSobDemanda::acordarComFoco()
     entregar(&foco);
 }
 
-void ControleSobDemanda::avisarMudancaDeValor(const QString &valor)
+void ControleSobDemanda::avisarMudancaDeValor(const QString &antes, const QString &depois)
 {
     // Assistive tools read the other controls when the focus reaches them; a refresh
     // changes two hundred of them.
     if (!hasFocus())
         return;
-    QAccessibleValueChangeEvent evento(this, valor);
-    QAccessible::updateAccessibility(&evento);
+    QAccessibleValueChangeEvent valor(this, depois);
+    QAccessible::updateAccessibility(&valor);
+    QAccessibleTextUpdateEvent texto(this, 0, antes, depois);
+    QAccessible::updateAccessibility(&texto);
 }
 
 // A control that took the focus without the user acting shows its text selected, as

@@ -48,10 +48,11 @@ protected:
     virtual QString dica() const { return toolTip(); }
 
     QWidget *real() const { return m_real; }
-    // The control's text changed: an assistive tool that follows the focus hears of
-    // it from the control, not from the real widget inside it (only while the control
-    // has the focus).
-    void avisarMudancaDeValor(const QString &valor);
+    // The control's text changed from `antes` to `depois`: an assistive tool that
+    // follows the focus hears of it from the control, not from the real widget inside
+    // it (only while the control has the focus), as a new value and as a text changed
+    // (a text, on Linux, is told by its changes alone).
+    void avisarMudancaDeValor(const QString &antes, const QString &depois);
     bool temFigura() const override { return !m_real; }
 
     bool event(QEvent *evento) override;
@@ -65,6 +66,7 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
 
 private:
+    void avisarCursorDaLinha();
     void acordar();
     void acordarComFoco();
     void selecionarTexto();
