@@ -18,10 +18,18 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstddef>
+#include <iterator>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <grp.h>
+#ifdef Q_OS_LINUX
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,6 +178,7 @@ constexpr uid_t Ninguem = 65534;
 // Exit statuses of the child of gravarNoFilho besides 0 (saved) and 1 (refused).
 constexpr int FilhoContinuouRoot = 3;
 constexpr int FilhoPodeGravarNaPasta = 4;
+constexpr int FilhoSemFiltro = 5;
 
 struct GravacaoNoFilho
 {
@@ -177,10 +186,29 @@ struct GravacaoNoFilho
     QString erro;  // the message of the refusal
 };
 
+#ifdef Q_OS_LINUX
+// The system's call that takes room for a file answers "not supported", as on file
+// systems that lack it (some network shares, FUSE), from now on in this process.
+bool semFallocate()
+{
+    sock_filter filtro[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fallocate, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programa) == 0;
+}
+#endif
+
 // Saves `projeto` to `caminho` in a child process that cannot write to `pasta`: as
 // uid and gid 65534 when this one is root, since root ignores a folder's
 // permissions. The child checks that `pasta` is closed to it before it saves.
-GravacaoNoFilho gravarNoFilho(const QString &pasta, const QString &caminho, const TProjeto &projeto)
+// `semReservar`: the child's file system has no call to take room (Linux).
+GravacaoNoFilho gravarNoFilho(const QString &pasta, const QString &caminho, const TProjeto &projeto,
+                              bool semReservar = false)
 {
     int canal[2];
     if (::pipe(canal) != 0)
@@ -195,6 +223,12 @@ GravacaoNoFilho gravarNoFilho(const QString &pasta, const QString &caminho, cons
             ::_exit(FilhoContinuouRoot);
         if (::access(QFile::encodeName(pasta).constData(), W_OK) == 0)
             ::_exit(FilhoPodeGravarNaPasta);
+#ifdef Q_OS_LINUX
+        if (semReservar && !semFallocate())
+            ::_exit(FilhoSemFiltro);
+#else
+        Q_UNUSED(semReservar);
+#endif
         const QString erro = erroDe([&] { GravaProjeto(caminho, projeto, u"2"_s); });
         const QByteArray bytes = erro.toUtf8();
         for (qsizetype feitos = 0; feitos < bytes.size();) {
@@ -829,15 +863,22 @@ void TstArquivoProjeto::pastaSemPermissao_data()
     QTest::addColumn<bool>("porLigacao"); // saved through a symbolic link beside the folder
     QTest::addColumn<bool>("grava");
     QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("semReservar"); // a file system without the call that takes room
+    QTest::addColumn<bool>("semLeitura");  // a writable file the user may not read
     const QString curto = u"projeto.xml"_s;
     // No room beside it for a temporary name: written another way.
     const QString longo = QString(246, u'q') + u".xml"_s;
-    QTest::newRow("arquivo gravável") << true << true << false << true << curto;
-    QTest::newRow("arquivo gravável, por uma ligação simbólica") << true << true << true << true << curto;
-    QTest::newRow("arquivo somente leitura") << true << false << false << false << curto;
-    QTest::newRow("arquivo que não existe") << false << true << false << false << curto;
-    QTest::newRow("arquivo gravável, nome de 250") << true << true << false << true << longo;
-    QTest::newRow("arquivo que não existe, nome de 250") << false << true << false << false << longo;
+    QTest::newRow("arquivo gravável") << true << true << false << true << curto << false << false;
+    QTest::newRow("arquivo gravável, por uma ligação simbólica") << true << true << true << true << curto << false << false;
+    QTest::newRow("arquivo somente leitura") << true << false << false << false << curto << false << false;
+    QTest::newRow("arquivo que não existe") << false << true << false << false << curto << false << false;
+    QTest::newRow("arquivo gravável, nome de 250") << true << true << false << true << longo << false << false;
+    QTest::newRow("arquivo que não existe, nome de 250") << false << true << false << false << longo << false << false;
+    QTest::newRow("arquivo só para escrita") << true << true << false << true << curto << false << true;
+#ifdef Q_OS_LINUX
+    QTest::newRow("arquivo gravável, sem reservar espaço") << true << true << false << true << curto << true << false;
+    QTest::newRow("arquivo só para escrita, sem reservar espaço") << true << true << false << true << curto << true << true;
+#endif
 }
 
 // A folder the user cannot write to has no room for a temporary file; a file in it
@@ -853,6 +894,8 @@ void TstArquivoProjeto::pastaSemPermissao()
     QFETCH(bool, porLigacao);
     QFETCH(bool, grava);
     QFETCH(QString, nome);
+    QFETCH(bool, semReservar);
+    QFETCH(bool, semLeitura);
     QTemporaryDir base;
     QVERIFY(base.isValid());
     const bool root = ::geteuid() == 0;
@@ -871,8 +914,10 @@ void TstArquivoProjeto::pastaSemPermissao()
         f.close();
         if (root)
             QCOMPARE(::chown(QFile::encodeName(arquivo).constData(), Ninguem, Ninguem), 0);
-        QVERIFY(QFile::setPermissions(arquivo, gravavel ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                                              | QFile::WriteUser | QFile::ReadGroup
+        const QFile::Permissions escrita = semLeitura ? QFile::WriteOwner | QFile::WriteUser
+                                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                                            | QFile::WriteUser | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(arquivo, gravavel ? escrita
                                                         : QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup));
     }
     const QString ligacao = base.filePath(u"ligacao.xml"_s);
@@ -888,7 +933,9 @@ void TstArquivoProjeto::pastaSemPermissao()
 
     const TProjeto novo = projetoVariado();
     const QString caminho = porLigacao ? ligacao : arquivo;
-    const GravacaoNoFilho feito = gravarNoFilho(pasta, caminho, novo);
+    const GravacaoNoFilho feito = gravarNoFilho(pasta, caminho, novo, semReservar);
+    if (feito.status == FilhoSemFiltro)
+        QSKIP("o processo filho não conseguiu instalar o filtro seccomp");
     if (feito.status == FilhoContinuouRoot)
         QSKIP("o processo filho não conseguiu deixar de ser root (uid e gid 65534)");
     QVERIFY2(feito.status != FilhoPodeGravarNaPasta, "a pasta aceita arquivos novos do processo filho");
@@ -900,13 +947,17 @@ void TstArquivoProjeto::pastaSemPermissao()
     }
     if (grava) {
         QVERIFY2(feito.status == 0, qPrintable(u"status %1: %2"_s.arg(feito.status).arg(feito.erro)));
-        QFile f(arquivo);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        COMPARAR_BYTES(f.readAll(), conteudoDoProjeto(novo, u"2"_s));
         const QFileInfo depois(arquivo);
         QCOMPARE(depois.permissions(), antes.permissions());
         QCOMPARE(depois.ownerId(), antes.ownerId());
         QCOMPARE(depois.groupId(), antes.groupId());
+        // A file its owner may not read (this process, when not root): read here all
+        // the same.
+        if (semLeitura)
+            QVERIFY(QFile::setPermissions(arquivo, depois.permissions() | QFile::ReadOwner));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        COMPARAR_BYTES(f.readAll(), conteudoDoProjeto(novo, u"2"_s));
     } else {
         QCOMPARE(feito.status, 1);
         QCOMPARE(feito.erro, u"Não foi possível gravar o arquivo \""_s + caminho + u"\": permissão negada"_s);

@@ -166,14 +166,21 @@ int porQueNaoGrava(const QString &caminho)
 void gravarNoLugar(const QString &caminho, QByteArrayView bytes, const TextosDaGravacao &nomes)
 {
     const auto falhou = [&](int erro) { return Erro(nomes.naoGravado(caminho, textos::sistema::motivo(erro))); };
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CLOEXEC);
+    // Read and write: where the file system has no call to take room (some network
+    // shares, FUSE), glibc takes it by reading a byte of each block first. A file the
+    // user may write but not read is opened write only, and then no room is taken.
+    const QByteArray nome = QFile::encodeName(caminho);
+    int fd = ::open(nome.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(nome.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         throw falhou(errno);
     auto fechar = qScopeGuard([fd] { ::close(fd); });
     const auto tamanho = off_t(bytes.size());
-    // A file system without the call (some network shares) is written as before.
+    // A file system without the call is written as before: glibc says so (EOPNOTSUPP,
+    // EINVAL), or its own way of taking room fails on a file opened write only (EBADF).
     if (const int erro = tamanho > 0 ? ::posix_fallocate(fd, 0, tamanho) : 0;
-        erro != 0 && erro != EOPNOTSUPP && erro != EINVAL)
+        erro != 0 && erro != EOPNOTSUPP && erro != EINVAL && erro != EBADF)
         throw falhou(erro);
     for (off_t feitos = 0; feitos < tamanho;) {
         const ssize_t n = ::pwrite(fd, bytes.data() + feitos, size_t(tamanho - feitos), feitos);
