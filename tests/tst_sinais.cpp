@@ -24,6 +24,7 @@ private slots:
     void perguntaAntesDeFechar();
     void semAlteracoesFecha();
     void devolveOsSinais();
+    void sinalIgnoradoFicaIgnorado();
 
 private:
     std::unique_ptr<JanelaAberta> m_j;
@@ -97,6 +98,29 @@ void TstSinais::devolveOsSinais()
     struct sigaction depois{};
     QCOMPARE(::sigaction(SIGTERM, nullptr, &depois), 0);
     QVERIFY(depois.sa_handler == antes.sa_handler);
+#endif
+}
+
+// Started with nohup, the program outlives its terminal: the hang-up stays ignored.
+void TstSinais::sinalIgnoradoFicaIgnorado()
+{
+#ifdef Q_OS_UNIX
+    struct sigaction ignorar{};
+    ignorar.sa_handler = SIG_IGN;
+    sigemptyset(&ignorar.sa_mask);
+    struct sigaction antes{};
+    QCOMPARE(::sigaction(SIGHUP, &ignorar, &antes), 0);
+    {
+        EncerramentoPorSinal sinais(m_j->janelas->formComboBox);
+        std::raise(SIGHUP);
+        // A signal taken would be read from its pipe, ready now, by the next rounds.
+        for (int vez = 0; vez < 3; ++vez)
+            QCoreApplication::processEvents();
+        QVERIFY(m_j->janelas->formComboBox.isVisible());
+    }
+    struct sigaction depois{};
+    QCOMPARE(::sigaction(SIGHUP, &antes, &depois), 0);
+    QVERIFY(depois.sa_handler == SIG_IGN);
 #endif
 }
 

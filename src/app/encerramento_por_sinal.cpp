@@ -19,6 +19,7 @@ constexpr int Sinais[] = {SIGTERM, SIGHUP, SIGINT};
 // The signal handler only writes a byte here; the window hears of it in its event loop.
 int canal[2] = {-1, -1};
 struct sigaction anteriores[std::size(Sinais)];
+bool tomados[std::size(Sinais)];
 
 void aoReceber(int)
 {
@@ -42,8 +43,12 @@ EncerramentoPorSinal::EncerramentoPorSinal(QWidget &janela) : m_janela(janela)
     acao.sa_handler = aoReceber;
     sigemptyset(&acao.sa_mask);
     acao.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(Sinais); ++i)
-        ::sigaction(Sinais[i], &acao, &anteriores[i]);
+    // A signal the program was started to ignore stays ignored: started with nohup, it
+    // outlives its terminal; in a script's background, Ctrl+C is not its own.
+    for (std::size_t i = 0; i < std::size(Sinais); ++i) {
+        tomados[i] = ::sigaction(Sinais[i], nullptr, &anteriores[i]) == 0 && anteriores[i].sa_handler != SIG_IGN
+                     && ::sigaction(Sinais[i], &acao, nullptr) == 0;
+    }
 #endif
 }
 
@@ -52,8 +57,10 @@ EncerramentoPorSinal::~EncerramentoPorSinal()
 #ifdef Q_OS_UNIX
     if (!m_aviso)
         return;
-    for (std::size_t i = 0; i < std::size(Sinais); ++i)
-        ::sigaction(Sinais[i], &anteriores[i], nullptr);
+    for (std::size_t i = 0; i < std::size(Sinais); ++i) {
+        if (tomados[i])
+            ::sigaction(Sinais[i], &anteriores[i], nullptr);
+    }
     delete m_aviso;
     ::close(canal[0]);
     ::close(canal[1]);

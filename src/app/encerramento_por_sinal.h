@@ -9,7 +9,8 @@ class QWidget;
 // was started from closed, Ctrl+C there) close the window as the system's own close
 // does: a send in progress ends first, and unsaved work is asked about. Their default
 // ended the program at once and the work with it. POSIX only; nothing elsewhere.
-// While one lives, the three signals are this program's; its end gives them back.
+// While one lives, the three signals are this program's, but for one the program was
+// started to ignore (nohup); its end gives them back.
 class EncerramentoPorSinal : public QObject
 {
 public:
