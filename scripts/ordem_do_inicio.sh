@@ -7,14 +7,15 @@
 # Needs valgrind. The program runs offscreen, once.
 set -eu
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$raiz/build}
+# The profile names the program by its absolute path, which the filter below compares.
+build=$(cd "${1:-$raiz/build}" && pwd)
 filho=$build/bench/bench_inicio_filho
 saida=$raiz/src/app/funcoes_do_inicio.txt
 [ -x "$filho" ] || { echo "falta $filho: compile antes (make build)" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "falta o valgrind" >&2; exit 1; }
 
 perfil=$(mktemp)
-trap 'rm -f "$perfil" "$perfil.nomes"' EXIT
+trap 'rm -f "$perfil" "$perfil.nomes" "$perfil.lista"' EXIT
 QT_QPA_PLATFORM=offscreen valgrind -q --tool=callgrind --demangle=no \
     --callgrind-out-file="$perfil" "$filho" ombrix >/dev/null
 
@@ -40,7 +41,10 @@ nm "$filho" | awk '
     NR == FNR { rodou[$0] = 1; next }
     $2 ~ /^[tTwW]$/ { nomes[$1] = nomes[$1] " " $3; if ($3 in rodou) usado[$1] = 1 }
     END { for (a in usado) { n = split(nomes[a], l, " "); for (i = 1; i <= n; i++) print ".text." l[i] } }
-' "$perfil.nomes" - | LC_ALL=C sort -u > "$saida"
+' "$perfil.nomes" - | LC_ALL=C sort -u > "$perfil.lista"
+# A list with nothing in it would leave the build without its order, and say nothing.
+[ -s "$perfil.lista" ] || { echo "nenhuma função de $filho no perfil: a lista fica como estava" >&2; exit 1; }
+mv "$perfil.lista" "$saida"
 # Then everything else: the functions listed come first, right after the program's
 # headers, which the start reads anyway.
 echo '.text.*' >> "$saida"
