@@ -3,6 +3,7 @@
 
 #include "editor/listas.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,9 +301,11 @@ void TstModulos::listaSegueOTipoComAJanelaInativa_data()
 {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<bool>("focadaAntes"); // the box had the focus while the output was a relay
+    QTest::addColumn<bool>("pelaAcessibilidade"); // opened by a screen reader's action, not a click
     for (const char *tipo : {"LED", "Dimmer"}) {
-        QTest::addRow("%s, caixa já focada", tipo) << QString::fromLatin1(tipo) << true;
-        QTest::addRow("%s, caixa nunca focada", tipo) << QString::fromLatin1(tipo) << false;
+        QTest::addRow("%s, caixa já focada", tipo) << QString::fromLatin1(tipo) << true << false;
+        QTest::addRow("%s, caixa nunca focada", tipo) << QString::fromLatin1(tipo) << false << false;
+        QTest::addRow("%s, caixa nunca focada, ação ShowMenu", tipo) << QString::fromLatin1(tipo) << false << true;
     }
 }
 
@@ -313,6 +316,7 @@ void TstModulos::listaSegueOTipoComAJanelaInativa()
 {
     QFETCH(QString, tipo);
     QFETCH(bool, focadaAntes);
+    QFETCH(bool, pelaAcessibilidade);
     ControlesPrincipal &c = m_j->c();
     if (focadaAntes) {
         usuario::focar(c.cmbSaida[4]);
@@ -330,7 +334,11 @@ void TstModulos::listaSegueOTipoComAJanelaInativa()
 
     CaixaCombinacao *valor = c.cmbSaida[4];
     m_j->janelas->formComboBox.windowHandle()->requestActivate();
-    QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 5, valor->height() / 2));
+    if (pelaAcessibilidade)
+        QAccessible::queryAccessibleInterface(valor)->actionInterface()->doAction(
+            QAccessibleActionInterface::showMenuAction());
+    else
+        QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 5, valor->height() / 2));
     auto *caixa = usuario::real<QComboBox>(valor);
     QVERIFY(caixa);
     QTRY_VERIFY(caixa->view()->isVisible());

@@ -83,9 +83,12 @@ void ControleSobDemanda::avisarCursorDaLinha()
 void ControleSobDemanda::acordarComFoco()
 {
     // Keys sent to the control that its window will focus when it is activated
-    // edit it already, as they would edit a line edit.
+    // edit it already, as they would edit a line edit, after the control's work on
+    // taking the focus (a value box's list; its focus event comes later, if at all,
+    // as for a click).
     if (!m_real && !hasFocus() && window()->focusWidget() == this) {
         acordar();
+        aoReceberFoco(Qt::OtherFocusReason);
         selecionarTexto();
         return;
     }
