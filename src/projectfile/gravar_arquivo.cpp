@@ -186,6 +186,9 @@ void gravarNoLugar(const QString &caminho, QByteArrayView bytes, const TextosDaG
         const ssize_t n = ::pwrite(fd, bytes.data() + feitos, size_t(tamanho - feitos), feitos);
         if (n < 0 && errno != EINTR)
             throw falhou(errno);
+        // A file that takes nothing and says no error would keep this loop forever.
+        if (n == 0)
+            throw falhou(EIO);
         feitos += qMax<ssize_t>(n, 0);
     }
     if (::ftruncate(fd, tamanho) != 0 || ::fsync(fd) != 0)
