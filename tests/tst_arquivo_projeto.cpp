@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <iterator>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #endif
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -207,8 +209,9 @@ bool semFallocate()
 // uid and gid 65534 when this one is root, since root ignores a folder's
 // permissions. The child checks that `pasta` is closed to it before it saves.
 // `semReservar`: the child's file system has no call to take room (Linux).
+// `limite`: no file of the child may grow past it (0: no limit).
 GravacaoNoFilho gravarNoFilho(const QString &pasta, const QString &caminho, const TProjeto &projeto,
-                              bool semReservar = false)
+                              bool semReservar = false, rlim_t limite = 0)
 {
     int canal[2];
     if (::pipe(canal) != 0)
@@ -229,6 +232,12 @@ GravacaoNoFilho gravarNoFilho(const QString &pasta, const QString &caminho, cons
 #else
         Q_UNUSED(semReservar);
 #endif
+        if (limite > 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limite, limite};
+            if (::setrlimit(RLIMIT_FSIZE, &r) != 0)
+                ::_exit(FilhoSemFiltro);
+        }
         const QString erro = erroDe([&] { GravaProjeto(caminho, projeto, u"2"_s); });
         const QByteArray bytes = erro.toUtf8();
         for (qsizetype feitos = 0; feitos < bytes.size();) {
@@ -298,6 +307,8 @@ private slots:
     void pastaSemPermissao_data();
     void pastaSemPermissao();
     void pastaSemPermissaoNoDiscoCheio();
+    void pastaSemPermissaoNoLimite_data();
+    void pastaSemPermissaoNoLimite();
     void nomeLongo_data();
     void nomeLongo();
 };
@@ -1013,6 +1024,59 @@ void TstArquivoProjeto::pastaSemPermissaoNoDiscoCheio()
     QVERIFY(f.open(QIODevice::ReadOnly));
     COMPARAR_BYTES(f.readAll(), antigo);
     QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entradasAntes);
+#endif
+}
+
+void TstArquivoProjeto::pastaSemPermissaoNoLimite_data()
+{
+    QTest::addColumn<bool>("semReservar");
+    QTest::newRow("com a chamada que reserva") << false;
+#ifdef Q_OS_LINUX
+    QTest::newRow("sem a chamada (glibc reserva escrevendo)") << true;
+#endif
+}
+
+// Written in place, a file that may not grow as far as the new bytes need is refused
+// before any of it changes, also where glibc takes the room itself (writing zero
+// bytes past the file's end).
+void TstArquivoProjeto::pastaSemPermissaoNoLimite()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("permissões de pasta e processo filho com fork(): só POSIX");
+#else
+    QFETCH(bool, semReservar);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    const QString pasta = base.filePath(u"fechada"_s);
+    QVERIFY(QDir().mkdir(pasta));
+    const QString arquivo = pasta + u"/projeto.xml"_s;
+    const QByteArray antigo(3000, 'A');
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(antigo), antigo.size());
+    f.close();
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(arquivo).constData(), Ninguem, Ninguem), 0);
+    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                               | QFile::WriteUser | QFile::ReadGroup));
+    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                             | QFile::ReadOther | QFile::ExeOther));
+    const auto reabrir = qScopeGuard([&] {
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+
+    const GravacaoNoFilho feito = gravarNoFilho(pasta, arquivo, projetoVariado(), semReservar, 6000);
+    if (feito.status == FilhoSemFiltro)
+        QSKIP("o processo filho não conseguiu instalar o filtro seccomp ou o limite");
+    if (feito.status == FilhoContinuouRoot)
+        QSKIP("o processo filho não conseguiu deixar de ser root (uid e gid 65534)");
+    QCOMPARE(feito.status, 1);
+    QCOMPARE(feito.erro, u"Não foi possível gravar o arquivo \""_s + arquivo + u"\": arquivo grande demais"_s);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    COMPARAR_BYTES(f.readAll(), antigo);
 #endif
 }
 

@@ -18,6 +18,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -176,12 +177,19 @@ void gravarNoLugar(const QString &caminho, QByteArrayView bytes, const TextosDaG
     if (fd < 0)
         throw falhou(errno);
     auto fechar = qScopeGuard([fd] { ::close(fd); });
+    struct stat antes{};
+    if (::fstat(fd, &antes) != 0)
+        throw falhou(errno);
     const auto tamanho = off_t(bytes.size());
     // A file system without the call is written as before: glibc says so (EOPNOTSUPP,
     // EINVAL), or its own way of taking room fails on a file opened write only (EBADF).
+    // That way writes zero bytes past the file's end, one a block: a refusal midway
+    // (a full disk) takes them off again, and the old file is as it was.
     if (const int erro = tamanho > 0 ? ::posix_fallocate(fd, 0, tamanho) : 0;
-        erro != 0 && erro != EOPNOTSUPP && erro != EINVAL && erro != EBADF)
+        erro != 0 && erro != EOPNOTSUPP && erro != EINVAL && erro != EBADF) {
+        [[maybe_unused]] const int desfeito = ::ftruncate(fd, antes.st_size);
         throw falhou(erro);
+    }
     for (off_t feitos = 0; feitos < tamanho;) {
         const ssize_t n = ::pwrite(fd, bytes.data() + feitos, size_t(tamanho - feitos), feitos);
         if (n < 0 && errno != EINTR)

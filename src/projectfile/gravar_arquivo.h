@@ -26,8 +26,8 @@ const TextosDaGravacao &textosDeArquivo();
 // A name too long for a temporary name beside it (over 248 bytes in UTF-8) is
 // written under a short temporary name in its folder, renamed over it.
 // One exception (POSIX): a writable file in a folder where no temporary file can be
-// created is written over in place. The room it needs is taken first, so a full disk
-// leaves it as it was; another failure in the middle of that write (an I/O error)
-// leaves it incomplete.
+// created is written over in place. The room it needs is taken first (by the file
+// system, or by glibc for one that cannot), so a full disk leaves it as it was;
+// another failure in the middle of that write (an I/O error) leaves it incomplete.
 void gravarArquivo(const QString &caminho, QByteArrayView bytes,
                    const TextosDaGravacao &nomes = textosDeArquivo());
