@@ -37,6 +37,8 @@ private slots:
     void dicaComONomeDaSaida();
     void listaSegueOTipoComAJanelaInativa_data();
     void listaSegueOTipoComAJanelaInativa();
+    void caixaAcordadaSemFoco_data();
+    void caixaAcordadaSemFoco();
 
 private:
     CaixaCombinacao *modulo(int n) { return m_j->form1().cmbModulo()[n]; }
@@ -347,6 +349,59 @@ void TstModulos::listaSegueOTipoComAJanelaInativa()
         itens << caixa->itemText(i);
     caixa->hidePopup();
     QCOMPARE(itens, listas::valores(tipo).itens());
+}
+
+void TstModulos::caixaAcordadaSemFoco_data()
+{
+    QTest::addColumn<bool>("ativarAntes");
+    QTest::addColumn<bool>("pelaAcessibilidade");
+    QTest::newRow("clique") << false << false;
+    QTest::newRow("ativação, depois o clique") << true << false;
+    QTest::newRow("ação ShowMenu") << false << true;
+}
+
+// A value box left awake without the focus (a click on another control of the inactive
+// main window moves the window's focus on without telling it), its output's type
+// changed since: the list that opens, while the module window is active, is that of
+// the type of the moment.
+void TstModulos::caixaAcordadaSemFoco()
+{
+    QFETCH(bool, ativarAntes);
+    QFETCH(bool, pelaAcessibilidade);
+    ControlesPrincipal &c = m_j->c();
+    CaixaCombinacao *valor = c.cmbSaida[4];
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+    usuario::focar(valor);
+    QVERIFY(usuario::real<QComboBox>(valor));
+    QVERIFY(ativar(m_j->form1()));
+    QTest::mouseClick(c.cmbHoras[7], Qt::LeftButton, {}, QPoint(5, c.cmbHoras[7]->height() / 2));
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+    QTest::keyClick(c.cmbHoras[7], Qt::Key_Tab);
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->form1()));
+    usuario::substituir(modulo(4), u"Dimmer"_s);
+    QTest::mouseClick(btnSair(), Qt::LeftButton);
+    QCOMPARE(p().Modulo[4], u"Dimmer"_s);
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->form1()));
+
+    if (ativarAntes)
+        m_j->janelas->formComboBox.windowHandle()->requestActivate();
+    if (pelaAcessibilidade)
+        QAccessible::queryAccessibleInterface(valor)->actionInterface()->doAction(
+            QAccessibleActionInterface::showMenuAction());
+    else
+        QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 5, valor->height() / 2));
+    auto *caixa = usuario::real<QComboBox>(valor);
+    QVERIFY(caixa);
+    QTRY_VERIFY(caixa->view()->isVisible());
+    QStringList itens;
+    for (int i = 0; i < caixa->count(); ++i)
+        itens << caixa->itemText(i);
+    caixa->hidePopup();
+    QCOMPARE(itens, listas::valores(u"Dimmer"_s).itens());
 }
 
 QTEST_MAIN(TstModulos)

@@ -10,9 +10,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <utility>
-#include <QSignalBlocker>
 
 // The QComboBox that edits the box while it has the focus. Its wheel and its list's
 // opening go through the box.
@@ -25,6 +25,11 @@ public:
 
     void showPopup() override
     {
+        // A box that kept its real widget when the focus moved on without telling it
+        // (a click elsewhere in the inactive window) opens with no focus event first:
+        // its focus work (a value box's list for its output's type) is done now.
+        if (!m_dona->hasFocus())
+            m_dona->aoReceberFoco(Qt::MouseFocusReason);
         m_dona->aoAbrirLista();
         QComboBox::showPopup();
     }
