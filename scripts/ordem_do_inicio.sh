@@ -6,9 +6,10 @@
 #   scripts/ordem_do_inicio.sh [build folder, default build]
 # Needs valgrind. The program runs offscreen, once.
 set -eu
-raiz=$(cd "$(dirname "$0")/.." && pwd)
-# The profile names the program by its absolute path, which the filter below compares.
-build=$(cd "${1:-$raiz/build}" && pwd)
+raiz=$(cd "$(dirname "$0")/.." && pwd -P)
+# The profile names the program by its real absolute path (no symbolic links), which
+# the filter below compares.
+build=$(cd "${1:-$raiz/build}" && pwd -P)
 filho=$build/bench/bench_inicio_filho
 saida=$raiz/src/app/funcoes_do_inicio.txt
 [ -x "$filho" ] || { echo "falta $filho: compile antes (make build)" >&2; exit 1; }
