@@ -205,6 +205,25 @@ bool semFallocate()
 }
 #endif
 
+// A folder the child of gravarNoFilho may go through, and one it may only read.
+constexpr QFile::Permissions AbertaAoFilho = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions FechadaAoFilho = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::ExeOther;
+
+// `conteudo` in a new file the child of gravarNoFilho owns (when this process is
+// root) and may read and write.
+bool arquivoDoFilho(const QString &arquivo, const QByteArray &conteudo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
+        return false;
+    f.close();
+    return (::geteuid() != 0 || ::chown(QFile::encodeName(arquivo).constData(), Ninguem, Ninguem) == 0)
+           && QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                                 | QFile::WriteUser | QFile::ReadGroup);
+}
+
 // Saves `projeto` to `caminho` in a child process that cannot write to `pasta`: as
 // uid and gid 65534 when this one is root, since root ignores a folder's
 // permissions. The child checks that `pasta` is closed to it before it saves.
@@ -911,9 +930,7 @@ void TstArquivoProjeto::pastaSemPermissao()
     QVERIFY(base.isValid());
     const bool root = ::geteuid() == 0;
     // The user of the child goes through the test's folder.
-    QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                   | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(base.path(), AbertaAoFilho));
     const QString pasta = base.filePath(u"somente-leitura"_s);
     QVERIFY(QDir().mkdir(pasta));
     const QString arquivo = pasta + u'/' + nome;
@@ -934,8 +951,7 @@ void TstArquivoProjeto::pastaSemPermissao()
     const QString ligacao = base.filePath(u"ligacao.xml"_s);
     if (porLigacao)
         QVERIFY(QFile::link(arquivo, ligacao));
-    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                             | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(pasta, FechadaAoFilho));
     const auto reabrir = qScopeGuard([&] {
         QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
@@ -992,9 +1008,7 @@ void TstArquivoProjeto::pastaSemPermissaoNoDiscoCheio()
 #else
     QTemporaryDir base;
     QVERIFY(base.isValid());
-    QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                   | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(base.path(), AbertaAoFilho));
     const QString pasta = base.filePath(u"cheia"_s);
     QVERIFY(QDir().mkdir(pasta));
     DiscoCheio disco(DiscoCheio::Tipo::Tmpfs, pasta);
@@ -1002,17 +1016,9 @@ void TstArquivoProjeto::pastaSemPermissaoNoDiscoCheio()
         QSKIP(qPrintable(disco.indisponivel()));
     const QString arquivo = pasta + u"/projeto.xml"_s;
     const QByteArray antigo = "<antigo/>";
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(antigo), antigo.size());
-    f.close();
-    if (::geteuid() == 0)
-        QCOMPARE(::chown(QFile::encodeName(arquivo).constData(), Ninguem, Ninguem), 0);
-    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                               | QFile::WriteUser | QFile::ReadGroup));
+    QVERIFY(arquivoDoFilho(arquivo, antigo));
     QVERIFY(disco.encher());
-    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                             | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(pasta, FechadaAoFilho));
     const QStringList entradasAntes = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const GravacaoNoFilho feito = gravarNoFilho(pasta, arquivo, projetoVariado());
@@ -1021,6 +1027,7 @@ void TstArquivoProjeto::pastaSemPermissaoNoDiscoCheio()
     QVERIFY2(feito.status != FilhoPodeGravarNaPasta, "a pasta aceita arquivos novos do processo filho");
     QCOMPARE(feito.status, 1);
     QCOMPARE(feito.erro, u"Não foi possível gravar o arquivo \""_s + arquivo + u"\": não há espaço livre no dispositivo"_s);
+    QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadOnly));
     COMPARAR_BYTES(f.readAll(), antigo);
     QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entradasAntes);
@@ -1047,23 +1054,13 @@ void TstArquivoProjeto::pastaSemPermissaoNoLimite()
     QFETCH(bool, semReservar);
     QTemporaryDir base;
     QVERIFY(base.isValid());
-    QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                   | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(base.path(), AbertaAoFilho));
     const QString pasta = base.filePath(u"fechada"_s);
     QVERIFY(QDir().mkdir(pasta));
     const QString arquivo = pasta + u"/projeto.xml"_s;
     const QByteArray antigo(3000, 'A');
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(antigo), antigo.size());
-    f.close();
-    if (::geteuid() == 0)
-        QCOMPARE(::chown(QFile::encodeName(arquivo).constData(), Ninguem, Ninguem), 0);
-    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                               | QFile::WriteUser | QFile::ReadGroup));
-    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                             | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(arquivoDoFilho(arquivo, antigo));
+    QVERIFY(QFile::setPermissions(pasta, FechadaAoFilho));
     const auto reabrir = qScopeGuard([&] {
         QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
@@ -1075,6 +1072,7 @@ void TstArquivoProjeto::pastaSemPermissaoNoLimite()
         QSKIP("o processo filho não conseguiu deixar de ser root (uid e gid 65534)");
     QCOMPARE(feito.status, 1);
     QCOMPARE(feito.erro, u"Não foi possível gravar o arquivo \""_s + arquivo + u"\": arquivo grande demais"_s);
+    QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadOnly));
     COMPARAR_BYTES(f.readAll(), antigo);
 #endif

@@ -44,6 +44,9 @@ private:
     CaixaCombinacao *modulo(int n) { return m_j->form1().cmbModulo()[n]; }
     QPushButton *btnSair() { return m_j->form1().findChild<QPushButton *>(u"btnSair"_s); }
     bool abrir();
+    void tipoNovoComAJanelaAberta(int n, const QString &tipo);
+    void abrirListaNaJanelaInativa(CaixaCombinacao *valor, bool ativarAntes, bool pelaAcessibilidade,
+                                   QStringList &itens);
     std::unique_ptr<JanelaAberta> m_j;
     TProjeto &p() { return m_j->projeto(); }
 };
@@ -299,6 +302,41 @@ void TstModulos::dicaComONomeDaSaida()
     QCOMPARE(dica(modulo(20)), u"Saida 20\noutra dica");
 }
 
+// Output n gets module type `tipo` in the module window, committed; the module window
+// is then opened again and left active.
+void TstModulos::tipoNovoComAJanelaAberta(int n, const QString &tipo)
+{
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->form1()));
+    usuario::substituir(modulo(n), tipo);
+    QTest::mouseClick(btnSair(), Qt::LeftButton);
+    QCOMPARE(p().Modulo[n], tipo);
+    QVERIFY(ativar(m_j->janelas->formComboBox));
+    QVERIFY(abrir());
+    QVERIFY(ativar(m_j->form1()));
+}
+
+// Opens `valor`'s list in the inactive main window, by a click or a screen reader's
+// action (the window's activation asked for first, as X does, or not), and gives its
+// items; the list is closed again.
+void TstModulos::abrirListaNaJanelaInativa(CaixaCombinacao *valor, bool ativarAntes, bool pelaAcessibilidade,
+                                           QStringList &itens)
+{
+    if (ativarAntes)
+        m_j->janelas->formComboBox.windowHandle()->requestActivate();
+    if (pelaAcessibilidade)
+        QAccessible::queryAccessibleInterface(valor)->actionInterface()->doAction(
+            QAccessibleActionInterface::showMenuAction());
+    else
+        QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 5, valor->height() / 2));
+    auto *caixa = usuario::real<QComboBox>(valor);
+    QVERIFY(caixa);
+    QTRY_VERIFY(caixa->view()->isVisible());
+    for (int i = 0; i < caixa->count(); ++i)
+        itens << caixa->itemText(i);
+    caixa->hidePopup();
+}
+
 void TstModulos::listaSegueOTipoComAJanelaInativa_data()
 {
     QTest::addColumn<QString>("tipo");
@@ -325,29 +363,13 @@ void TstModulos::listaSegueOTipoComAJanelaInativa()
         usuario::focar(c.Edit[4]);
         QCOMPARE(c.cmbSaida[4]->itens(), listas::valores(u"Rele"_s).itens());
     }
-    QVERIFY(abrir());
-    QVERIFY(ativar(m_j->form1()));
-    usuario::substituir(modulo(4), tipo);
-    QTest::mouseClick(btnSair(), Qt::LeftButton);
-    QCOMPARE(p().Modulo[4], tipo);
-    QVERIFY(ativar(m_j->janelas->formComboBox));
-    QVERIFY(abrir());
-    QVERIFY(ativar(m_j->form1()));
-
-    CaixaCombinacao *valor = c.cmbSaida[4];
-    m_j->janelas->formComboBox.windowHandle()->requestActivate();
-    if (pelaAcessibilidade)
-        QAccessible::queryAccessibleInterface(valor)->actionInterface()->doAction(
-            QAccessibleActionInterface::showMenuAction());
-    else
-        QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 5, valor->height() / 2));
-    auto *caixa = usuario::real<QComboBox>(valor);
-    QVERIFY(caixa);
-    QTRY_VERIFY(caixa->view()->isVisible());
+    tipoNovoComAJanelaAberta(4, tipo);
+    if (QTest::currentTestFailed())
+        return;
     QStringList itens;
-    for (int i = 0; i < caixa->count(); ++i)
-        itens << caixa->itemText(i);
-    caixa->hidePopup();
+    abrirListaNaJanelaInativa(c.cmbSaida[4], true, pelaAcessibilidade, itens);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(itens, listas::valores(tipo).itens());
 }
 
@@ -378,29 +400,13 @@ void TstModulos::caixaAcordadaSemFoco()
     QTest::mouseClick(c.cmbHoras[7], Qt::LeftButton, {}, QPoint(5, c.cmbHoras[7]->height() / 2));
     QVERIFY(ativar(m_j->janelas->formComboBox));
     QTest::keyClick(c.cmbHoras[7], Qt::Key_Tab);
-    QVERIFY(abrir());
-    QVERIFY(ativar(m_j->form1()));
-    usuario::substituir(modulo(4), u"Dimmer"_s);
-    QTest::mouseClick(btnSair(), Qt::LeftButton);
-    QCOMPARE(p().Modulo[4], u"Dimmer"_s);
-    QVERIFY(ativar(m_j->janelas->formComboBox));
-    QVERIFY(abrir());
-    QVERIFY(ativar(m_j->form1()));
-
-    if (ativarAntes)
-        m_j->janelas->formComboBox.windowHandle()->requestActivate();
-    if (pelaAcessibilidade)
-        QAccessible::queryAccessibleInterface(valor)->actionInterface()->doAction(
-            QAccessibleActionInterface::showMenuAction());
-    else
-        QTest::mouseClick(valor, Qt::LeftButton, {}, QPoint(valor->width() - 5, valor->height() / 2));
-    auto *caixa = usuario::real<QComboBox>(valor);
-    QVERIFY(caixa);
-    QTRY_VERIFY(caixa->view()->isVisible());
+    tipoNovoComAJanelaAberta(4, u"Dimmer"_s);
+    if (QTest::currentTestFailed())
+        return;
     QStringList itens;
-    for (int i = 0; i < caixa->count(); ++i)
-        itens << caixa->itemText(i);
-    caixa->hidePopup();
+    abrirListaNaJanelaInativa(valor, ativarAntes, pelaAcessibilidade, itens);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(itens, listas::valores(u"Dimmer"_s).itens());
 }
 
