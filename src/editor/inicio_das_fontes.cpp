@@ -101,20 +101,28 @@ void definirFonte(QWidget &widget, int alturaPixels)
     });
 }
 
-void definirFonteDoRotulo(QWidget &widget, int alturaPixels, const QString &texto, int largura)
+namespace {
+
+// The face, closed up for `texto` to fit in `largura` always, or only in a fallback face
+// (the face is known only once the font system has started).
+void definirQueCabe(QWidget &widget, int alturaPixels, const QString &texto, int largura, bool sempre)
 {
-    definirOuAdiar([w = QPointer<QWidget>(&widget), alturaPixels, texto, largura] {
+    definirOuAdiar([w = QPointer<QWidget>(&widget), alturaPixels, texto, largura, sempre] {
         if (!w)
             return;
         const QFont fonte = fonteDaJanela(alturaPixels);
-        w->setFont(faceDoLeiaute() ? fonte : fonteQueCabe(fonte, texto, largura));
+        w->setFont(sempre || !faceDoLeiaute() ? fonteQueCabe(fonte, texto, largura) : fonte);
     });
+}
+
+} // namespace
+
+void definirFonteDoRotulo(QWidget &widget, int alturaPixels, const QString &texto, int largura)
+{
+    definirQueCabe(widget, alturaPixels, texto, largura, false);
 }
 
 void definirFonteQueCabe(QWidget &widget, int alturaPixels, const QString &texto, int largura)
 {
-    definirOuAdiar([w = QPointer<QWidget>(&widget), alturaPixels, texto, largura] {
-        if (w)
-            w->setFont(fonteQueCabe(fonteDaJanela(alturaPixels), texto, largura));
-    });
+    definirQueCabe(widget, alturaPixels, texto, largura, true);
 }
